@@ -1,0 +1,27 @@
+// Stat indices and DV bounds shared by the whole engine.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace orvane {
+
+// Stat index: the fixed order of the stat rows, the species table's columns
+// and the per-stat routines.
+enum StatIndex : int {
+    kAttack = 0,
+    kDefense = 1,
+    kSpecialAttack = 2,
+    kSpecialDefense = 3,
+    kSpeed = 4,
+};
+
+inline constexpr int kStatCount = 5;
+
+// A DV is a whole number from 0 to 15.
+inline constexpr int kDvCount = 16;
+
+inline constexpr std::array<std::string_view, kStatCount> kStatNames = {
+    "Attack", "Defense", "Special Attack", "Special Defense", "Speed"};
+
+}  // namespace orvane

@@ -1,0 +1,42 @@
+# Sourced by the run and test commands: installs the Debian packages that are
+# missing, as root or through sudo, without asking.
+
+orvane_missing_packages() {
+    local pkg missing=()
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    printf '%s\n' "${missing[@]}"
+}
+
+orvane_ensure_packages() {
+    if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+        echo "This is not a Debian-like system, so nothing is installed automatically."
+        echo "Install these (or your system's equivalents) and run again: CMake 3.25 or newer, a C++20"
+        echo "compiler, Qt 6 Widgets and Svg development files, GoogleTest, Google Benchmark: $*"
+        return 0
+    fi
+    local missing
+    mapfile -t missing < <(orvane_missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "Not root and no sudo: please install ${missing[*]} and run again." >&2
+            return 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq || return 1
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+}
+
+# What building the tool needs.
+ORVANE_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
+# What the test suite needs besides.
+ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev)
