@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "ui/orvaneform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
+    orvane::OrvaneForm window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,88 @@
+// The main window: species, level, the five stats and their effort points,
+// the training choice, and the DV possibilities of each stat.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/dvpossibilities.h"
+#include "engine/stats.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace orvane {
+
+class OrvaneForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Shows a refused request's message to the user.
+    using MessageHandler = std::function<void(QWidget* parent, const QString& message)>;
+
+    // Creates the window and runs its load steps; it is shown by the caller.
+    explicit OrvaneForm(QWidget* parent = nullptr);
+
+    // Replaces the modal message box (tests see the message without a dialog).
+    void setMessageHandler(MessageHandler handler);
+
+    // The modal box of a refused request: title "Orvane", the message, one OK
+    // button, no icon.
+    static void showMessageBox(QWidget* parent, const QString& message);
+
+    // Twips (1/1440 inch) to device-independent pixels: 15 twips a pixel.
+    static int twipsToPixels(int twips);
+
+private:
+    void buildControls(QWidget* client);
+    void buildMenu();
+    void setFocusOrder();
+    void loadSteps();
+    void centreOnScreen();
+
+    // Handlers of the window's events.
+    void calculateClicked();
+    void resetClicked();
+    void simpleClicked();
+    void complexClicked();
+    void recalculateClicked();
+
+    void recalculateSwitch();
+    [[nodiscard]] DvPossibilities shownDvs() const;
+    void showDvs(const DvPossibilities& dvs);
+
+    QLabel* pokemonlbl_ = nullptr;
+    QComboBox* pokemoncmb_ = nullptr;
+    QLabel* levellbl_ = nullptr;
+    QLineEdit* leveltxt_ = nullptr;
+    std::array<QRadioButton*, 2> Option1_{};
+    QPushButton* orvanecmd_ = nullptr;
+    QPushButton* resetcmd_ = nullptr;
+    QLabel* dvlbl_ = nullptr;
+    std::array<QLabel*, kStatCount + 2> statlbl_{};  // five row names, then the two column headings
+    std::array<QLineEdit*, kStatCount> stattxt_{};
+    std::array<QLineEdit*, kStatCount> efforttxt_{};
+    std::array<std::array<QLabel*, kDvCount>, kStatCount> dvLabels_{};  // attackdv ... speeddv
+
+    QMenu* optionsmnu_ = nullptr;
+    QAction* recalcmenu_ = nullptr;
+    QAction* Spacer_ = nullptr;
+    QAction* simplemnu_ = nullptr;
+    QAction* complexmnu_ = nullptr;
+
+    bool SimpleBoolean_ = true;
+    bool Recalculate_ = false;
+    std::string Pokemon_;
+
+    MessageHandler messageHandler_;
+};
+
+}  // namespace orvane
