@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/request.h"
@@ -74,6 +75,24 @@ void GrowToCaption(QWidget* widget) {
     }
 }
 
+// The calculate button's two captions may not fit its box at the default
+// font. It has free space to its left (its right neighbour is close), so it
+// grows leftwards, once, to fit the wider caption: it does not jump when the
+// caption changes.
+void GrowLeftToCaptions(QPushButton* button, const QStringList& captions) {
+    const QString current = button->text();
+    int needed = 0;
+    for (const QString& caption : captions) {
+        button->setText(caption);
+        needed = std::max(needed, button->sizeHint().width());
+    }
+    button->setText(current);
+    if (needed > button->width()) {
+        const QRect box = button->geometry();
+        button->setGeometry(box.right() + 1 - needed, box.top(), needed, box.height());
+    }
+}
+
 // An option button's box is lower than the style's indicator: it grows to the
 // height it needs, around the same middle line.
 void GrowToIndicator(QWidget* widget) {
@@ -83,6 +102,37 @@ void GrowToIndicator(QWidget* widget) {
         widget->setGeometry(box.left(), box.top() - (needed - box.height()) / 2, box.width(), needed);
     }
 }
+
+// The two option buttons form one exclusive group, and each is a Tab stop of
+// its own (Qt's exclusive groups let Tab reach only the selected button).
+// Space or a click selects the focused button; selecting one deselects the
+// other, and a selected button stays selected when clicked again.
+class OptionButton final : public QRadioButton {
+public:
+    explicit OptionButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+    void setPartner(OptionButton* partner) { partner_ = partner; }
+
+protected:
+    // A click or Space selects (Qt does not call checkStateSet on that path).
+    void nextCheckState() override {
+        setChecked(true);
+        deselectPartner();
+    }
+    // setChecked(true) from code.
+    void checkStateSet() override {
+        QRadioButton::checkStateSet();
+        deselectPartner();
+    }
+
+private:
+    void deselectPartner() {
+        if (isChecked() && partner_ != nullptr) {
+            partner_->setChecked(false);
+        }
+    }
+
+    OptionButton* partner_ = nullptr;
+};
 
 template <typename Widget>
 Widget* Make(QWidget* parent, const QString& objectName, const Box& box) {
@@ -138,15 +188,18 @@ void OrvaneForm::buildControls(QWidget* client) {
 
     const std::array<QString, 2> optionCaptions = {QStringLiteral("Wild"), QStringLiteral("Fully Trained")};
     for (std::size_t i = 0; i < Option1_.size(); ++i) {
-        Option1_[i] = Make<QRadioButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i]);
+        Option1_[i] = Make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i]);
         Option1_[i]->setText(optionCaptions[i]);
         GrowToCaption(Option1_[i]);
         GrowToIndicator(Option1_[i]);
     }
+    static_cast<OptionButton*>(Option1_[0])->setPartner(static_cast<OptionButton*>(Option1_[1]));
+    static_cast<OptionButton*>(Option1_[1])->setPartner(static_cast<OptionButton*>(Option1_[0]));
 
     orvanecmd_ = Make<QPushButton>(client, QStringLiteral("orvanecmd"), kCalculateButton);
     orvanecmd_->setText(QString::fromLatin1(kCalculateCaption));
     orvanecmd_->setAutoDefault(false);
+    GrowLeftToCaptions(orvanecmd_, {QString::fromLatin1(kCalculateCaption), QString::fromLatin1(kRecalculateCaption)});
     resetcmd_ = Make<QPushButton>(client, QStringLiteral("resetcmd"), kResetButton);
     resetcmd_->setText(QStringLiteral("Reset"));
     resetcmd_->setAutoDefault(false);
@@ -223,10 +276,11 @@ void OrvaneForm::loadSteps() {
     }
 }
 
-// Centres the window, frame included, on the screen it opens on. The result
-// is not clamped: on a screen smaller than the window, left or top is
-// negative. Wayland does not let a window place itself, so there the
-// compositor decides.
+// Centres the window, menu bar included, on the screen it opens on. This runs
+// before the window is first shown, when the frame that the window manager
+// will add is not yet known: the frame's margins are left out. The result is
+// not clamped: on a screen smaller than the window, left or top is negative.
+// Wayland does not let a window place itself, so there the compositor decides.
 void OrvaneForm::centreOnScreen() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return;
