@@ -12,9 +12,7 @@ namespace orvane {
 // set flag means the DV is possible for that stat. All flags start clear.
 class DvPossibilities {
 public:
-    [[nodiscard]] bool Has(int stat, int dv) const {
-        return (rows_[Index(stat)] >> dv & 1U) != 0;
-    }
+    [[nodiscard]] bool Has(int stat, int dv) const { return (rows_[Index(stat)] >> dv & 1U) != 0; }
     void Set(int stat, int dv) { rows_[Index(stat)] |= Bit(dv); }
     void Clear(int stat, int dv) { rows_[Index(stat)] &= static_cast<std::uint16_t>(~Bit(dv)); }
     void ClearAll() { rows_ = {}; }

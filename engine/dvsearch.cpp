@@ -10,8 +10,7 @@ namespace {
 using StatRoutine = double (*)(std::string_view, std::int16_t, std::int16_t, std::int32_t);
 
 // The per-stat routines by stat index.
-constexpr std::array<StatRoutine, kStatCount> kRoutines = {AttCalc, DefCalc, SpecAttCalc, SpecDefCalc,
-                                                           SpeedCalc};
+constexpr std::array<StatRoutine, kStatCount> kRoutines = {AttCalc, DefCalc, SpecAttCalc, SpecDefCalc, SpeedCalc};
 
 }  // namespace
 

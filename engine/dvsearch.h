@@ -11,7 +11,7 @@
 namespace orvane {
 
 struct SearchInputs {
-    std::string_view Pokemon;                         // species text, maybe empty or unlisted
+    std::string_view Pokemon;  // species text, maybe empty or unlisted
     std::int16_t level = 0;
     std::array<std::int16_t, kStatCount> typedStats{};  // by stat index
     std::array<std::int32_t, kStatCount> effort{};      // by stat index, each 2..65025

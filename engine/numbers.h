@@ -24,8 +24,12 @@ double ReadNumber(std::string_view text);
 template <typename Int>
 std::optional<Int> RoundTo(double value);
 
-inline std::optional<std::int16_t> RoundToInt16(double value) { return RoundTo<std::int16_t>(value); }
-inline std::optional<std::int32_t> RoundToInt32(double value) { return RoundTo<std::int32_t>(value); }
+inline std::optional<std::int16_t> RoundToInt16(double value) {
+    return RoundTo<std::int16_t>(value);
+}
+inline std::optional<std::int32_t> RoundToInt32(double value) {
+    return RoundTo<std::int32_t>(value);
+}
 
 // Converting to a 64-bit integer truncates exactly, and the fraction left
 // over is exact too, so the halfway test is exact. Inline: the search rounds

@@ -19,7 +19,7 @@ inline constexpr std::int32_t kWildStatExp = 2;
 inline constexpr std::int32_t kFullyTrainedStatExp = 65025;  // 255 squared
 
 struct RequestInputs {
-    std::string species;                         // "" while no species is picked
+    std::string species;  // "" while no species is picked
     std::string level;
     std::array<std::string, kStatCount> stats;    // by stat index
     std::array<std::string, kStatCount> efforts;  // by stat index; checked in both modes

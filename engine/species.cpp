@@ -10,6 +10,7 @@ namespace {
 // Name, then base Attack, Defense, Special Attack, Special Defense, Speed.
 // Special Attack and Special Defense are the two separate stats of the
 // second-generation games.
+// clang-format off
 constexpr std::array<SpeciesEntry, kSpeciesCount> kTable = {{
     {"Bulbasaur", {49, 49, 65, 65, 45}},
     {"Ivysaur", {62, 63, 80, 80, 60}},
@@ -263,6 +264,7 @@ constexpr std::array<SpeciesEntry, kSpeciesCount> kTable = {{
     {"Ho-oh", {130, 90, 110, 154, 90}},
     {"Celebi", {100, 100, 100, 100, 100}},
 }};
+// clang-format on
 
 constexpr auto kNames = [] {
     std::array<std::string_view, kSpeciesCount> names{};
@@ -334,9 +336,13 @@ static_assert(std::all_of(kTable.begin(), kTable.end(), [](const SpeciesEntry& e
 
 }  // namespace
 
-std::span<const SpeciesEntry, kSpeciesCount> SpeciesTable() { return kTable; }
+std::span<const SpeciesEntry, kSpeciesCount> SpeciesTable() {
+    return kTable;
+}
 
-const std::array<std::string_view, kSpeciesCount>& SpeciesNames() { return kNames; }
+const std::array<std::string_view, kSpeciesCount>& SpeciesNames() {
+    return kNames;
+}
 
 int SpeciesIndex(std::string_view Pokemon) {
     std::size_t s = HashName(Pokemon) & (kSlotCount - 1);
@@ -357,8 +363,7 @@ std::int16_t BaseValue(std::string_view Pokemon, int stat) {
         return 0;
     }
     const int entry = SpeciesIndex(Pokemon);
-    return entry < 0 ? std::int16_t{0}
-                     : kTable[static_cast<std::size_t>(entry)].base[static_cast<std::size_t>(stat)];
+    return entry < 0 ? std::int16_t{0} : kTable[static_cast<std::size_t>(entry)].base[static_cast<std::size_t>(stat)];
 }
 
 }  // namespace orvane

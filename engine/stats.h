@@ -21,7 +21,7 @@ inline constexpr int kStatCount = 5;
 // A DV is a whole number from 0 to 15.
 inline constexpr int kDvCount = 16;
 
-inline constexpr std::array<std::string_view, kStatCount> kStatNames = {
-    "Attack", "Defense", "Special Attack", "Special Defense", "Speed"};
+inline constexpr std::array<std::string_view, kStatCount> kStatNames = {"Attack", "Defense", "Special Attack",
+                                                                        "Special Defense", "Speed"};
 
 }  // namespace orvane

@@ -46,11 +46,21 @@ constexpr Box kEffortHeading{2880, 1080, 975, 255};
 
 // The stat rows: row k has its top at 1320 + 360 k; DV label d of a row has
 // its left at 4080 + 360 d.
-constexpr int RowTop(int stat) { return 1320 + 360 * stat; }
-constexpr Box StatLabelBox(int stat) { return {120, RowTop(stat), 1215, 255}; }
-constexpr Box StatTextBox(int stat) { return {1680, RowTop(stat), 615, 285}; }
-constexpr Box EffortTextBox(int stat) { return {2880, RowTop(stat), 615, 285}; }
-constexpr Box DvLabelBox(int stat, int dv) { return {4080 + 360 * dv, RowTop(stat), 255, 255}; }
+constexpr int RowTop(int stat) {
+    return 1320 + 360 * stat;
+}
+constexpr Box StatLabelBox(int stat) {
+    return {120, RowTop(stat), 1215, 255};
+}
+constexpr Box StatTextBox(int stat) {
+    return {1680, RowTop(stat), 615, 285};
+}
+constexpr Box EffortTextBox(int stat) {
+    return {2880, RowTop(stat), 615, 285};
+}
+constexpr Box DvLabelBox(int stat, int dv) {
+    return {4080 + 360 * dv, RowTop(stat), 255, 255};
+}
 
 constexpr std::array<const char*, kStatCount> kDvArrayNames = {"attackdv", "defensedv", "speattdv", "spedefdv",
                                                                "speeddv"};
@@ -58,7 +68,9 @@ constexpr std::array<const char*, kStatCount> kDvArrayNames = {"attackdv", "defe
 const char* const kCalculateCaption = "Calculate DV";
 const char* const kRecalculateCaption = "Recalculate DV";
 
-QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+QString Indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
 
 void Place(QWidget* widget, const Box& box) {
     widget->setGeometry(OrvaneForm::twipsToPixels(box.left), OrvaneForm::twipsToPixels(box.top),
@@ -151,12 +163,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& cap
 
 }  // namespace
 
-int OrvaneForm::twipsToPixels(int twips) { return twips / 15; }
+int OrvaneForm::twipsToPixels(int twips) {
+    return twips / 15;
+}
 
 OrvaneForm::OrvaneForm(QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messageHandler_(&OrvaneForm::showMessageBox) {
     setObjectName(QStringLiteral("orvaneform"));
     setWindowTitle(QStringLiteral("Orvane"));
@@ -212,7 +225,8 @@ void OrvaneForm::buildControls(QWidget* client) {
 
     for (int stat = 0; stat < kStatCount; ++stat) {
         const auto k = static_cast<std::size_t>(stat);
-        const QString statName = QString::fromLatin1(kStatNames[k].data(), static_cast<qsizetype>(kStatNames[k].size()));
+        const QString statName =
+            QString::fromLatin1(kStatNames[k].data(), static_cast<qsizetype>(kStatNames[k].size()));
         statlbl_[k] = MakeLabel(client, Indexed("statlbl", stat), statName, StatLabelBox(stat));
         stattxt_[k] = Make<QLineEdit>(client, Indexed("stattxt", stat), StatTextBox(stat));
         stattxt_[k]->setAccessibleName(statName + QStringLiteral(" Ability Value"));
@@ -291,11 +305,12 @@ void OrvaneForm::centreOnScreen() {
     }
     const QRect area = screen->geometry();
     const QSize outer = frameGeometry().size();
-    move(area.left() + (area.width() - outer.width()) / 2,
-         area.top() + (area.height() - outer.height()) / 2);
+    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
-void OrvaneForm::setMessageHandler(MessageHandler handler) { messageHandler_ = std::move(handler); }
+void OrvaneForm::setMessageHandler(MessageHandler handler) {
+    messageHandler_ = std::move(handler);
+}
 
 void OrvaneForm::showMessageBox(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvane"), message, QMessageBox::Ok, parent);

@@ -33,8 +33,8 @@ Rows RowsOf(const DvPossibilities& dvs) {
     return rows;
 }
 
-SearchInputs Wild(std::string_view species, std::int16_t level, std::int16_t attack,
-                  std::int16_t defense, std::int16_t spAtk, std::int16_t spDef, std::int16_t speed) {
+SearchInputs Wild(std::string_view species, std::int16_t level, std::int16_t attack, std::int16_t defense,
+                  std::int16_t spAtk, std::int16_t spDef, std::int16_t speed) {
     SearchInputs in;
     in.Pokemon = species;
     in.level = level;

@@ -92,7 +92,11 @@ TEST(CalculationRequest, ChecksInTheirOrder) {
              in.stats[2] = "1000";
          },
          M::LevelIncorrect},
-        {"stat 999 passes", [](RequestInputs& in) { in.stats = {"999", "999", "999", "999", "999"}; }, std::nullopt},
+        {"stat 999 passes",
+         [](RequestInputs& in) {
+             in.stats = {"999", "999", "999", "999", "999"};
+         },
+         std::nullopt},
         {"stat 1000 in the first box", [](RequestInputs& in) { in.stats[0] = "1000"; }, M::StatTooHigh},
         {"stat 1000 in the last box", [](RequestInputs& in) { in.stats[4] = "1000"; }, M::StatTooHigh},
         {"stat 999.5", [](RequestInputs& in) { in.stats[1] = "999.5"; }, M::StatTooHigh},

@@ -150,21 +150,21 @@ TEST(SpeciesTable, FixedRowsHoldTheirValues) {
         Values values;
     };
     const std::vector<Row> rows = {
-        {1, "Bulbasaur", {49, 49, 65, 65, 45}},      {2, "Ivysaur", {62, 63, 80, 80, 60}},
-        {3, "Venusaur", {82, 83, 100, 100, 80}},     {4, "Charmander", {52, 43, 60, 50, 65}},
-        {5, "Charmeleon", {64, 56, 80, 65, 80}},     {15, "Beedrill", {80, 40, 45, 80, 75}},
-        {25, "Pikachu", {55, 30, 50, 40, 90}},       {28, "Sandslash", {100, 110, 65, 55, 65}},
+        {1, "Bulbasaur", {49, 49, 65, 65, 45}},       {2, "Ivysaur", {62, 63, 80, 80, 60}},
+        {3, "Venusaur", {82, 83, 100, 100, 80}},      {4, "Charmander", {52, 43, 60, 50, 65}},
+        {5, "Charmeleon", {64, 56, 80, 65, 80}},      {15, "Beedrill", {80, 40, 45, 80, 75}},
+        {25, "Pikachu", {55, 30, 50, 40, 90}},        {28, "Sandslash", {100, 110, 65, 55, 65}},
         {29, "Nidoran Female", {47, 52, 40, 40, 41}}, {32, "Nidoran Male", {57, 40, 40, 40, 50}},
-        {57, "Primeape", {105, 60, 60, 60, 95}},     {65, "Alakazam", {50, 45, 135, 85, 120}},
-        {83, "Farfetch'd", {65, 55, 58, 62, 60}},    {101, "Electrode", {50, 70, 80, 80, 140}},
-        {108, "Lickitung", {55, 75, 60, 45, 30}},    {113, "Chansey", {5, 5, 35, 105, 50}},
-        {122, "Mr. Mime", {45, 65, 100, 120, 90}},   {126, "Magamar", {95, 57, 100, 85, 93}},
-        {137, "Porygon", {60, 70, 85, 75, 40}},      {149, "Dragonite", {134, 95, 100, 100, 80}},
-        {150, "Mewtwo", {110, 90, 154, 90, 130}},    {151, "Mew", {100, 100, 100, 100, 100}},
-        {172, "Pichu", {40, 15, 35, 15, 60}},        {209, "Snubbull", {80, 50, 40, 50, 30}},
-        {213, "Shuckle", {10, 230, 10, 230, 5}},     {233, "Porygon 2", {80, 90, 105, 95, 60}},
-        {234, "Stantler", {95, 62, 85, 85, 85}},     {243, "Raikou", {85, 70, 115, 100, 115}},
-        {248, "Tyranitar", {134, 110, 95, 100, 61}}, {250, "Ho-oh", {130, 90, 110, 154, 90}},
+        {57, "Primeape", {105, 60, 60, 60, 95}},      {65, "Alakazam", {50, 45, 135, 85, 120}},
+        {83, "Farfetch'd", {65, 55, 58, 62, 60}},     {101, "Electrode", {50, 70, 80, 80, 140}},
+        {108, "Lickitung", {55, 75, 60, 45, 30}},     {113, "Chansey", {5, 5, 35, 105, 50}},
+        {122, "Mr. Mime", {45, 65, 100, 120, 90}},    {126, "Magamar", {95, 57, 100, 85, 93}},
+        {137, "Porygon", {60, 70, 85, 75, 40}},       {149, "Dragonite", {134, 95, 100, 100, 80}},
+        {150, "Mewtwo", {110, 90, 154, 90, 130}},     {151, "Mew", {100, 100, 100, 100, 100}},
+        {172, "Pichu", {40, 15, 35, 15, 60}},         {209, "Snubbull", {80, 50, 40, 50, 30}},
+        {213, "Shuckle", {10, 230, 10, 230, 5}},      {233, "Porygon 2", {80, 90, 105, 95, 60}},
+        {234, "Stantler", {95, 62, 85, 85, 85}},      {243, "Raikou", {85, 70, 115, 100, 115}},
+        {248, "Tyranitar", {134, 110, 95, 100, 61}},  {250, "Ho-oh", {130, 90, 110, 154, 90}},
         {251, "Celebi", {100, 100, 100, 100, 100}},
     };
     for (const Row& row : rows) {
@@ -179,8 +179,9 @@ TEST(SpeciesTable, FixedRowsHoldTheirValues) {
 // and a prefix or a longer text is no match.
 TEST(SpeciesTable, TextsThatAreNoExactNameGiveZero) {
     const Values zero{};
-    for (const std::string_view text : std::initializer_list<std::string_view>{"", "bulbasaur", "BULBASAUR", " Bulbasaur", "Bulbasaur ", "Porygon2", "Magamarr", "Magmar", "Ho-Oh",
-          "Nidoran", "Mewt", "Bulba", "Celebi\n", std::string_view("Mew\0", 4)}) {
+    for (const std::string_view text : std::initializer_list<std::string_view>{
+             "", "bulbasaur", "BULBASAUR", " Bulbasaur", "Bulbasaur ", "Porygon2", "Magamarr", "Magmar", "Ho-Oh",
+             "Nidoran", "Mewt", "Bulba", "Celebi\n", std::string_view("Mew\0", 4)}) {
         EXPECT_EQ(Lookup(text), zero) << '"' << text << '"';
     }
     EXPECT_EQ(Lookup("Mewtwo"), (Values{110, 90, 154, 90, 130}));

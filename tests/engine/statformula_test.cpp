@@ -20,14 +20,13 @@ struct Example {
 
 // The worked examples of the formula, each chosen for one property of it.
 const std::vector<Example> kExamples = {
-    {49, 15, 50, 2, 69},       // effort term exactly 0.125
-    {49, 15, 50, 65025, 100},  // effort term just under 32: not 101
-    {49, 15, 100, 65025, 196}, // not 197
-    {49, 15, 100, 2, 133},
-    {49, 2, 40, 3, 46},        // v is exactly 46 and stays 46
-    {49, 15, 0, 65025, 5},     // level 0 leaves only the final 5
-    {49, 15, -5, 2, -2},       // floor goes toward minus infinity
-    {0, 0, 100, 2, 5},         // base value 0
+    {49, 15, 50, 2, 69},                             // effort term exactly 0.125
+    {49, 15, 50, 65025, 100},                        // effort term just under 32: not 101
+    {49, 15, 100, 65025, 196},                       // not 197
+    {49, 15, 100, 2, 133},      {49, 2, 40, 3, 46},  // v is exactly 46 and stays 46
+    {49, 15, 0, 65025, 5},                           // level 0 leaves only the final 5
+    {49, 15, -5, 2, -2},                             // floor goes toward minus infinity
+    {0, 0, 100, 2, 5},                               // base value 0
     {230, 15, 100, 65025, 558},
 };
 

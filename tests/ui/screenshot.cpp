@@ -19,9 +19,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     orvane::OrvaneForm window;
-    window.setMessageHandler([](QWidget*, const QString& message) {
-        std::fprintf(stderr, "refused: %s\n", qPrintable(message));
-    });
+    window.setMessageHandler(
+        [](QWidget*, const QString& message) { std::fprintf(stderr, "refused: %s\n", qPrintable(message)); });
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return 1;

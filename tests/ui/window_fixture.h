@@ -21,7 +21,9 @@ namespace orvane::testing {
 
 inline const std::array<const char*, 5> kDvArrays = {"attackdv", "defensedv", "speattdv", "spedefdv", "speeddv"};
 
-inline QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+inline QString Indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
 
 // Everything a user can see change: texts, enabled states, the selection,
 // the check marks, the caption and the shown DVs.

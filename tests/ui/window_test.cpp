@@ -102,8 +102,8 @@ void WindowTest::startState() {
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(f.find<QLabel>(names[i])->text(), captions[i]);
     }
-    const QStringList statCaptions = {"Attack", "Defense", "Special Attack", "Special Defense", "Speed",
-                                      "Ability Value", "Effort Points"};
+    const QStringList statCaptions = {"Attack", "Defense",       "Special Attack", "Special Defense",
+                                      "Speed",  "Ability Value", "Effort Points"};
     for (int i = 0; i < statCaptions.size(); ++i) {
         QCOMPARE(f.find<QLabel>(Indexed("statlbl", i))->text(), statCaptions[i]);
     }
@@ -233,7 +233,7 @@ void WindowTest::tabVisitsTheControlsInOrder() {
         }
         return names;
     };
-    const QStringList simple = {"pokemoncmb", "leveltxt",  "Option1(0)", "stattxt(0)", "stattxt(1)", "stattxt(2)",
+    const QStringList simple = {"pokemoncmb", "leveltxt",   "Option1(0)", "stattxt(0)", "stattxt(1)", "stattxt(2)",
                                 "stattxt(3)", "stattxt(4)", "orvanecmd",  "resetcmd",   "Option1(1)", "pokemoncmb"};
     QCOMPARE(visit(static_cast<int>(simple.size())), simple);
 
@@ -298,16 +298,15 @@ void WindowTest::refusedRequestShowsItsMessageAndChangesNothing_data() {
     QTest::addColumn<QString>("message");
     const QStringList goodStats = {"14", "15", "18", "18", "14"};
     const QStringList goodEfforts = {"2", "2", "2", "2", "2"};
-    QTest::newRow("no level") << false << "" << QStringList{"1000"} << goodEfforts
-                              << "Please enter a level amount.";
+    QTest::newRow("no level") << false << "" << QStringList{"1000"} << goodEfforts << "Please enter a level amount.";
     QTest::newRow("level 100.5") << false << "100.5" << goodStats << goodEfforts
                                  << "Please enter a correct Level amount.";
     QTest::newRow("level far below 0") << false << "-99999" << goodStats << goodEfforts
                                        << "Please enter a correct Level amount.";
     QTest::newRow("stat 1000") << false << "10" << QStringList{"14", "15", "18", "18", "1000"} << goodEfforts
                                << "One of your stats is too high. Please set it right.";
-    QTest::newRow("stat far below 0") << false << "10" << QStringList{"-40000", "15", "18", "18", "14"}
-                                      << goodEfforts << "One of your stats is too low. Please set it right.";
+    QTest::newRow("stat far below 0") << false << "10" << QStringList{"-40000", "15", "18", "18", "14"} << goodEfforts
+                                      << "One of your stats is too low. Please set it right.";
     QTest::newRow("effort too high") << true << "10" << goodStats << QStringList{"1", "2", "2", "2", "70000"}
                                      << "One of the Effort Points Values is too high. Please fix it.";
     QTest::newRow("effort too low") << true << "10" << goodStats << QStringList{"2", "2", "", "2", "2"}
