@@ -27,7 +27,7 @@ double StatFromEffortTerm(double effortTerm, std::int16_t base, std::int16_t DV,
     if (sum < std::numeric_limits<std::int16_t>::min() || sum > std::numeric_limits<std::int16_t>::max()) {
         return kNaN;
     }
-    const double s = static_cast<double>(static_cast<std::int16_t>(sum));
+    const auto s = static_cast<double>(static_cast<std::int16_t>(sum));
     const double u = effortTerm + s;
     const double w = u * static_cast<double>(Level);
     const double q = w / 50.0;
