@@ -235,10 +235,18 @@ void OrvaneForm::buildControls(QWidget* client) {
         efforttxt_[k]->setAccessibleName(statName + QStringLiteral(" Effort Points"));
         efforttxt_[k]->setEnabled(false);
         for (int dv = 0; dv < kDvCount; ++dv) {
-            QLabel* label = MakeLabel(client, Indexed(kDvArrayNames[k], dv), QString::number(dv), DvLabelBox(stat, dv));
+            const auto d = static_cast<std::size_t>(dv);
+            auto* label = Make<QLabel>(client, Indexed(kDvArrayNames[k], dv), DvLabelBox(stat, dv));
+            label->setText(QString::number(dv));
+            // Every row shows the same sixteen numbers: measure them in the first row only.
+            if (stat == 0) {
+                GrowToCaption(label);
+            } else {
+                label->resize(dvLabels_[0][d]->size());
+            }
             label->setAccessibleName(statName + QStringLiteral(" DV ") + QString::number(dv));
             label->setVisible(false);
-            dvLabels_[k][static_cast<std::size_t>(dv)] = label;
+            dvLabels_[k][d] = label;
         }
     }
     leveltxt_->setAccessibleName(QStringLiteral("Level"));
@@ -278,9 +286,13 @@ void OrvaneForm::setFocusOrder() {
 
 void OrvaneForm::loadSteps() {
     centreOnScreen();
+    // In table order, each appended at the end; the list is not sorted.
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(SpeciesNames().size()));
     for (const std::string_view name : SpeciesNames()) {
-        pokemoncmb_->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        names.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     }
+    pokemoncmb_->addItems(names);
     pokemoncmb_->setCurrentIndex(-1);
     SimpleBoolean_ = true;
     Option1_[0]->setChecked(true);

@@ -135,8 +135,8 @@ int main() {
             return 1;
         }
     }
-    const std::uint64_t expected = static_cast<std::uint64_t>(kMaxEffort - kMinEffort + 1) *
-                                   (kMaxLevel - kMinLevel + 1) * (kMaxSum + 1);
+    const std::uint64_t expected =
+        static_cast<std::uint64_t>(kMaxEffort - kMinEffort + 1) * (kMaxLevel - kMinLevel + 1) * (kMaxSum + 1);
     std::printf("checked %llu points on %u threads, all equal to the exact floor\n",
                 static_cast<unsigned long long>(checked.load()), threads);
     return checked.load() == expected ? 0 : 1;

@@ -12,7 +12,9 @@ void Require(bool condition) {
         std::abort();
     }
 }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(orvane::ReadNumber(text + " 5") == value || orvane::ReadNumber(text + " 5") == 5.0);
 
     // A text that starts with neither a sign, a digit, a full stop nor a blank reads as 0.
-    if (!text.empty() && !IsDigit(text[0]) && text[0] != '+' && text[0] != '-' && text[0] != '.' &&
-        text[0] != ' ' && text[0] != '\t') {
+    if (!text.empty() && !IsDigit(text[0]) && text[0] != '+' && text[0] != '-' && text[0] != '.' && text[0] != ' ' &&
+        text[0] != '\t') {
         Require(value == 0.0);
     }
     // A minus sign negates what follows it.

@@ -67,11 +67,18 @@ public:
     QAction* action(const char* name) const { return find<QAction>(QLatin1String(name)); }
     QLabel* dv(int stat, int d) const { return find<QLabel>(Indexed(kDvArrays[static_cast<std::size_t>(stat)], d)); }
 
-    // Types into a box as a user would, replacing what it held.
+    // Types into a box as a user would, replacing what it held. Characters
+    // beyond ASCII arrive as key events that carry only their text.
     void type(QLineEdit* box, const QString& text) const {
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+                QTest::keyClick(box, static_cast<char>(c.unicode()));
+            } else {
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
     }
 
     void enter(const QString& speciesName, const QString& levelText, const QStringList& stats) const {

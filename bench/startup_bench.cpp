@@ -1,0 +1,53 @@
+// Start-up of the main window against a bare QMainWindow of the same size:
+// build it, show it and process events until it is exposed, then destroy it.
+//
+//   cmake --preset default && cmake --build --preset default --target startup_bench
+//   QT_QPA_PLATFORM=offscreen build/default/bench/startup_bench
+//
+// The goal: BM_OrvaneWindow at most 2 times BM_BareWindow.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
+
+#include "ui/orvaneform.h"
+
+namespace {
+
+template <typename Build>
+void ShowUntilExposed(benchmark::State& state, Build build) {
+    for (auto _ : state) {
+        auto window = build();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            state.SkipWithError("window not exposed");
+            return;
+        }
+        benchmark::DoNotOptimize(window.get());
+    }
+}
+
+void BM_OrvaneWindow(benchmark::State& state) {
+    ShowUntilExposed(state, [] { return std::make_unique<orvane::OrvaneForm>(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The size of the real window, measured once outside the timing.
+    const QSize size = orvane::OrvaneForm().size();
+    benchmark::RegisterBenchmark("BM_BareWindow", [size](benchmark::State& state) {
+        ShowUntilExposed(state, [size] {
+            auto window = std::make_unique<QMainWindow>();
+            window->resize(size);
+            return window;
+        });
+    });
+    benchmark::RegisterBenchmark("BM_OrvaneWindow", BM_OrvaneWindow);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
