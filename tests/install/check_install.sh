@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the tree, validates the
+# desktop file and the AppStream data, reads the .ico's directory, and builds
+# the Debian package, unpacks it into a temporary root and starts the tool
+# from there.
+#   check_install.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$(cd "$1" && pwd)
+id=$2
+version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$work/usr" >/dev/null
+share=$work/usr/share
+expected=(
+    "$work/usr/bin/orvane"
+    "$share/applications/$id.desktop"
+    "$share/metainfo/$id.metainfo.xml"
+    "$share/icons/hicolor/scalable/apps/$id.svg"
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("$share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+    [ -s "$file" ] || fail "not installed: ${file#"$work"}"
+done
+[ -x "$work/usr/bin/orvane" ] || fail "orvane is not executable"
+
+# Each PNG is as large as its folder says (width and height at bytes 16 to 23).
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
+for size in 16 32 48 64 128 256; do
+    got=$(png_size "$share/icons/hicolor/${size}x${size}/apps/$id.png")
+    [ "$got" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $got"
+done
+
+desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net --explain "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "desktop file names another icon"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo launches another desktop id"
+
+# The .ico: its directory lists 32x32 in 2 colours, 32x32 and 16x16 in 16 colours,
+# then 32-bit images (width, height, colour count, bits per pixel of each entry).
+ico=$build/app/icons/$id.ico
+entries=$(od -An -tu2 -j4 -N2 "$ico" | tr -d ' ')
+[ "$entries" -ge 3 ] || fail "the .ico holds $entries images"
+describe() { # entry index -> "WxH colours bits"
+    local at=$((6 + 16 * $1))
+    local wh cc bits
+    wh=$(od -An -tu1 -j"$at" -N2 "$ico" | awk '{print ($1?$1:256) "x" ($2?$2:256)}')
+    cc=$(od -An -tu1 -j$((at + 2)) -N1 "$ico" | tr -d ' ')
+    bits=$(od -An -tu2 -j$((at + 6)) -N2 "$ico" | tr -d ' ')
+    echo "$wh $cc $bits"
+}
+[ "$(describe 0)" = "32x32 2 1" ] || fail "first .ico image: $(describe 0)"
+[ "$(describe 1)" = "32x32 16 4" ] || fail "second .ico image: $(describe 1)"
+[ "$(describe 2)" = "16x16 16 4" ] || fail "third .ico image: $(describe 2)"
+for ((i = 3; i < entries; i++)); do
+    [ "$(describe "$i" | cut -d' ' -f3)" = 32 ] || fail ".ico image $i: $(describe "$i")"
+done
+
+# The Debian package.
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >/dev/null) || fail "cpack"
+deb=$(ls "$work"/pkg/*.deb)
+[ "$(dpkg-deb -f "$deb" Package)" = orvane ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 qt6-qpa-plugins; do
+    grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+listing=$(dpkg-deb -c "$deb")
+for file in "${expected[@]}"; do
+    grep -q "\.${file#"$work"}\$" <<<"$listing" || fail "the package lacks ${file#"$work"}"
+done
+dpkg-deb -x "$deb" "$work/root"
+if ldd "$work/root/usr/bin/orvane" | grep -q 'not found'; then
+    fail "unresolved libraries: $(ldd "$work/root/usr/bin/orvane" | grep 'not found')"
+fi
+# The tool has no command line and runs until its window closes: it must
+# still be running after two seconds on the offscreen platform.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 2 "$work/root/usr/bin/orvane" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the packaged tool ended with status $status"
+echo "installed tree, validators, .ico and Debian package all as expected"
