@@ -1,8 +1,10 @@
 #include "engine/species.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace orvane {
 namespace {
@@ -276,63 +278,75 @@ constexpr auto kNames = [] {
 
 // Exact-name index: an open-addressing hash table built at compile time, so
 // that the 80 lookups of one name per calculation cost a few instructions and,
-// almost always, one comparison. It answers exactly as a scan in table order
-// would, since all names differ.
-constexpr unsigned kSlotBits = 10;
-constexpr std::size_t kSlotCount = std::size_t{1} << kSlotBits;  // four times the entries
+// almost always, one comparison. Each slot holds a key of the name (its length
+// and two words of its characters), so a lookup compares without reading the
+// name itself. It answers exactly as a scan in table order would, since all
+// names differ.
+constexpr unsigned kSlotBits = 9;
+constexpr std::size_t kSlotCount = std::size_t{1} << kSlotBits;  // about twice the entries
+constexpr std::size_t kLongestName = 16;                         // names are at most 14 characters
 
-// Hashes the length and the first two and last two characters: enough to
-// spread the 251 names, and cheap for texts of any length.
-constexpr std::size_t HashName(std::string_view text) {
-    const std::size_t n = text.size();
-    if (n == 0) {
-        return 0;
+// `width` (at most 8) characters from `at`, as one number (first character
+// lowest). At run time on a little-endian machine that is one load.
+constexpr std::uint64_t Word(std::string_view text, std::size_t at, std::size_t width) {
+    std::uint64_t word = 0;
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && (width == 8 || width == 4)) {
+        std::memcpy(&word, text.data() + at, width);
+        return word;
     }
-    const auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])); };
-    std::uint32_t key = at(0) | at(n > 1 ? 1 : 0) << 8U | at(n - 1) << 16U | at(n > 1 ? n - 2 : 0) << 24U;
-    key ^= static_cast<std::uint32_t>(n) * 0x9E3779B9U;
-    return (key * 0x9E3779B1U) >> (32U - kSlotBits);
+    for (std::size_t i = 0; i < width; ++i) {
+        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[at + i])) << (8 * i);
+    }
+    return word;
 }
 
-constexpr auto kSlots = [] {
-    std::array<std::int16_t, kSlotCount> slots{};
-    for (auto& slot : slots) {
-        slot = -1;
+// A name of up to 16 characters is fully described by its length, its
+// first and its last characters taken as two overlapping words.
+struct Key {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    std::size_t size = 0;
+
+    constexpr bool operator==(const Key&) const = default;
+};
+
+constexpr Key KeyOf(std::string_view text) {
+    const std::size_t n = text.size();
+    if (n >= 8) {
+        return {Word(text, 0, 8), Word(text, n - 8, 8), n};
     }
+    if (n >= 4) {
+        return {Word(text, 0, 4), Word(text, n - 4, 4), n};
+    }
+    return {Word(text, 0, n), 0, n};
+}
+
+constexpr std::size_t SlotOf(const Key& key) {
+    const std::uint64_t mixed = (key.first ^ (key.last * 0x9E3779B97F4A7C15ULL) ^ key.size) * 0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::size_t>(mixed >> (64U - kSlotBits));
+}
+
+struct Slot {
+    Key key;
+    std::int16_t entry = -1;  // position in the table, -1 for an empty slot
+};
+
+constexpr auto kSlots = [] {
+    std::array<Slot, kSlotCount> slots{};
     for (std::size_t i = 0; i < kSpeciesCount; ++i) {
-        std::size_t s = HashName(kTable[i].name) & (kSlotCount - 1);
-        while (slots[s] >= 0) {
+        const Key key = KeyOf(kTable[i].name);
+        std::size_t s = SlotOf(key);
+        while (slots[s].entry >= 0) {
             s = (s + 1) & (kSlotCount - 1);
         }
-        slots[s] = static_cast<std::int16_t>(i);
+        slots[s] = {key, static_cast<std::int16_t>(i)};
     }
     return slots;
 }();
 
-std::uint64_t Load(std::string_view text, std::size_t at, std::size_t width) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, width);
-    return word;
-}
-
-// Equal texts, for the short names of the table: two overlapping word loads
-// per side instead of a library call per comparison.
-bool SameText(std::string_view name, std::string_view text) {
-    const std::size_t n = name.size();
-    if (n != text.size()) {
-        return false;
-    }
-    if (n >= 8) {
-        return n <= 16 && Load(name, 0, 8) == Load(text, 0, 8) && Load(name, n - 8, 8) == Load(text, n - 8, 8);
-    }
-    if (n >= 4) {
-        return Load(name, 0, 4) == Load(text, 0, 4) && Load(name, n - 4, 4) == Load(text, n - 4, 4);
-    }
-    return name == text;
-}
-
-static_assert(std::all_of(kTable.begin(), kTable.end(), [](const SpeciesEntry& e) { return e.name.size() <= 16; }),
-              "SameText compares names of at most 16 characters");
+static_assert(std::all_of(kTable.begin(), kTable.end(),
+                          [](const SpeciesEntry& e) { return e.name.size() <= kLongestName; }),
+              "a key describes names of at most 16 characters");
 
 }  // namespace
 
@@ -345,16 +359,18 @@ const std::array<std::string_view, kSpeciesCount>& SpeciesNames() {
 }
 
 int SpeciesIndex(std::string_view Pokemon) {
-    std::size_t s = HashName(Pokemon) & (kSlotCount - 1);
-    for (;;) {
-        const int entry = kSlots[s];
-        if (entry < 0) {
+    if (Pokemon.size() > kLongestName) {
+        return -1;
+    }
+    const Key key = KeyOf(Pokemon);
+    for (std::size_t s = SlotOf(key);; s = (s + 1) & (kSlotCount - 1)) {
+        const Slot& slot = kSlots[s];
+        if (slot.entry < 0) {
             return -1;
         }
-        if (SameText(kTable[static_cast<std::size_t>(entry)].name, Pokemon)) {
-            return entry;
+        if (slot.key == key) {
+            return slot.entry;
         }
-        s = (s + 1) & (kSlotCount - 1);
     }
 }
 
