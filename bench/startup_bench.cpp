@@ -4,10 +4,17 @@
 //   cmake --preset default && cmake --build --preset default --target startup_bench
 //   QT_QPA_PLATFORM=offscreen build/default/bench/startup_bench
 //
-// The goal: BM_OrvaneWindow at most 2 times BM_BareWindow.
+// The goal: BM_OrvaneWindow at most 2 times BM_BareWindow. For reference,
+// BM_PlainLabels is the bare window with one plain label for each control of
+// the real one, at the same place and equally shown or hidden: the cost of
+// the widgets themselves.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+#include <vector>
+
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTest>
 
@@ -25,6 +32,10 @@ void ShowUntilExposed(benchmark::State& state, Build build) {
             return;
         }
         benchmark::DoNotOptimize(window.get());
+        // Destroy it and everything it left for later, so no run pays for another's.
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
 }
 
@@ -46,6 +57,28 @@ int main(int argc, char** argv) {
         });
     });
     benchmark::RegisterBenchmark("BM_OrvaneWindow", BM_OrvaneWindow);
+
+    std::vector<std::pair<QRect, bool>> controls;
+    {
+        orvane::OrvaneForm window;
+        for (const QWidget* child : window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            controls.emplace_back(child->geometry(), !child->isHidden());
+        }
+    }
+    benchmark::RegisterBenchmark("BM_PlainLabels", [size, controls](benchmark::State& state) {
+        ShowUntilExposed(state, [size, &controls] {
+            auto window = std::make_unique<QMainWindow>();
+            auto* client = new QWidget(window.get());
+            window->setCentralWidget(client);
+            for (const auto& [geometry, shown] : controls) {
+                auto* label = new QLabel(QStringLiteral("0"), client);
+                label->setGeometry(geometry);
+                label->setVisible(shown);
+            }
+            window->resize(size);
+            return window;
+        });
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
