@@ -200,14 +200,16 @@ void OrvaneForm::buildControls(QWidget* client) {
     levellbl_->setBuddy(leveltxt_);
 
     const std::array<QString, 2> optionCaptions = {QStringLiteral("Wild"), QStringLiteral("Fully Trained")};
-    for (std::size_t i = 0; i < Option1_.size(); ++i) {
-        Option1_[i] = Make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i]);
-        Option1_[i]->setText(optionCaptions[i]);
-        GrowToCaption(Option1_[i]);
-        GrowToIndicator(Option1_[i]);
+    std::array<OptionButton*, 2> options{};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        options[i] = Make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i]);
+        options[i]->setText(optionCaptions[i]);
+        GrowToCaption(options[i]);
+        GrowToIndicator(options[i]);
+        Option1_[i] = options[i];
     }
-    static_cast<OptionButton*>(Option1_[0])->setPartner(static_cast<OptionButton*>(Option1_[1]));
-    static_cast<OptionButton*>(Option1_[1])->setPartner(static_cast<OptionButton*>(Option1_[0]));
+    options[0]->setPartner(options[1]);
+    options[1]->setPartner(options[0]);
 
     orvanecmd_ = Make<QPushButton>(client, QStringLiteral("orvanecmd"), kCalculateButton);
     orvanecmd_->setText(QString::fromLatin1(kCalculateCaption));
@@ -372,26 +374,26 @@ void OrvaneForm::calculateClicked() {
     showDvs(dvs);
 }
 
+// Simple and Complex set every item of the mode, whatever its state was, so
+// choosing the mode that is on changes nothing. Neither touches a text, the
+// training choice, the DVs or the Recalculate mode.
 void OrvaneForm::simpleClicked() {
-    simplemnu_->setChecked(true);
-    complexmnu_->setChecked(false);
-    for (QLineEdit* box : efforttxt_) {
-        box->setEnabled(false);
-    }
-    Option1_[0]->setEnabled(true);
-    Option1_[1]->setEnabled(true);
-    SimpleBoolean_ = true;
+    setTrainingMode(true);
 }
 
 void OrvaneForm::complexClicked() {
-    simplemnu_->setChecked(false);
-    complexmnu_->setChecked(true);
+    setTrainingMode(false);
+}
+
+void OrvaneForm::setTrainingMode(bool simple) {
+    simplemnu_->setChecked(simple);
+    complexmnu_->setChecked(!simple);
     for (QLineEdit* box : efforttxt_) {
-        box->setEnabled(true);
+        box->setEnabled(!simple);
     }
-    Option1_[0]->setEnabled(false);
-    Option1_[1]->setEnabled(false);
-    SimpleBoolean_ = false;
+    Option1_[0]->setEnabled(simple);
+    Option1_[1]->setEnabled(simple);
+    SimpleBoolean_ = simple;
 }
 
 // A checkable action flips its own check mark before it reports the click;

@@ -55,6 +55,7 @@ private:
     void complexClicked();
     void recalculateClicked();
 
+    void setTrainingMode(bool simple);
     void recalculateSwitch();
     [[nodiscard]] DvPossibilities shownDvs() const;
     void showDvs(const DvPossibilities& dvs);

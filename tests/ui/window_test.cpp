@@ -57,6 +57,7 @@ private slots:
     void resetInEveryMode_data();
     void resetInEveryMode();
     void accessibleNames();
+    void optionsMenuByKeyboard();
 
 private:
     WindowFixture f;
@@ -504,6 +505,23 @@ void WindowTest::accessibleNames() {
     QVERIFY(items.contains(QStringLiteral("Recalculate")));
     QVERIFY(items.contains(QStringLiteral("Simple")));
     QVERIFY(items.contains(QStringLiteral("Complex")));
+}
+
+// Alt reaches the menu bar; the arrow keys and Return choose an item.
+void WindowTest::optionsMenuByKeyboard() {
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+    QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup != nullptr);
+    QCOMPARE(popup->objectName(), QStringLiteral("optionsmnu"));
+    QTest::keyClick(popup, Qt::Key_Down);  // past the separator, to "Simple"
+    QTest::keyClick(popup, Qt::Key_Down);  // "Complex"
+    QTest::keyClick(popup, Qt::Key_Return);
+    QVERIFY(f.action("complexmnu")->isChecked());
+    QVERIFY(f.effort(0)->isEnabled());
 }
 
 QTEST_MAIN(WindowTest)
