@@ -14,8 +14,6 @@ class DvPossibilities {
 public:
     [[nodiscard]] bool Has(int stat, int dv) const { return (rows_[Index(stat)] >> dv & 1U) != 0; }
     void Set(int stat, int dv) { rows_[Index(stat)] |= Bit(dv); }
-    void Clear(int stat, int dv) { rows_[Index(stat)] &= static_cast<std::uint16_t>(~Bit(dv)); }
-    void ClearAll() { rows_ = {}; }
 
     // A row as a bit mask: bit d set when DV d is possible.
     [[nodiscard]] std::uint16_t Row(int stat) const { return rows_[Index(stat)]; }
