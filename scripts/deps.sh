@@ -38,5 +38,5 @@ orvane_ensure_packages() {
 
 # What building the tool needs.
 ORVANE_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
-# What the test suite needs besides.
-ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy git clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev)
+# What the test suite needs besides (file: CPack reads the package's binaries with it).
+ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy git clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
