@@ -397,7 +397,8 @@ void WindowTest::simpleAndComplexModes() {
     // The modes touch no text, the training choice, the DVs or Recalculate.
     QCOMPARE(f.effort(2)->text(), QStringLiteral("300"));
     WindowState now = f.state();
-    now.texts[5 + 1] = shown.texts[5 + 1];  // the effort text typed above
+    const int effort2 = 1 + 2 * 2 + 1;          // texts: level, then each stat text and its effort text
+    now.texts[effort2] = shown.texts[effort2];  // the effort text typed above
     QCOMPARE(now, shown);
     QVERIFY(f.option(1)->isChecked());
 }
