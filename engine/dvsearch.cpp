@@ -5,18 +5,10 @@
 #include "engine/statformula.h"
 
 namespace orvane {
-namespace {
-
-using StatRoutine = double (*)(std::string_view, std::int16_t, std::int16_t, std::int32_t);
-
-// The per-stat routines by stat index.
-constexpr std::array<StatRoutine, kStatCount> kRoutines = {AttCalc, DefCalc, SpecAttCalc, SpecDefCalc, SpeedCalc};
-
-}  // namespace
 
 void SearchDvPossibilities(const SearchInputs& inputs, DvPossibilities& dvs) {
     for (int stat = 0; stat < kStatCount; ++stat) {
-        const auto routine = kRoutines[static_cast<std::size_t>(stat)];
+        const StatRoutine routine = kStatRoutines[static_cast<std::size_t>(stat)];
         const std::int16_t typed = inputs.typedStats[static_cast<std::size_t>(stat)];
         const std::int32_t effort = inputs.effort[static_cast<std::size_t>(stat)];
         // The DVs whose computed stat equals the typed stat, gathered without a

@@ -43,7 +43,7 @@ double StatCalc(int stat, std::string_view Pokemon, std::int16_t Level, std::int
     if (stat < 0 || stat >= kStatCount) {
         return kNaN;
     }
-    return StatFormula(BaseValue(Pokemon, stat), Level, DV, StatExp);
+    return kStatRoutines[static_cast<std::size_t>(stat)](Pokemon, Level, DV, StatExp);
 }
 
 double AttCalc(std::string_view Pokemon, std::int16_t Level, std::int16_t DV, std::int32_t StatExp) {

@@ -7,8 +7,11 @@
 // the same on every machine.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "engine/stats.h"
 
 namespace orvane {
 
@@ -40,7 +43,14 @@ double SpecAttCalc(std::string_view Pokemon, std::int16_t Level, std::int16_t DV
 double SpecDefCalc(std::string_view Pokemon, std::int16_t Level, std::int16_t DV, std::int32_t StatExp);
 double SpeedCalc(std::string_view Pokemon, std::int16_t Level, std::int16_t DV, std::int32_t StatExp);
 
-// The routine of one stat index (0 Attack ... 4 Speed); NaN for another index.
+using StatRoutine = double (*)(std::string_view Pokemon, std::int16_t Level, std::int16_t DV, std::int32_t StatExp);
+
+// The per-stat routines by stat index (0 Attack ... 4 Speed): the one place
+// that says which routine computes which stat.
+inline constexpr std::array<StatRoutine, kStatCount> kStatRoutines = {AttCalc, DefCalc, SpecAttCalc, SpecDefCalc,
+                                                                      SpeedCalc};
+
+// The routine of one stat index, applied; NaN for another index.
 double StatCalc(int stat, std::string_view Pokemon, std::int16_t Level, std::int16_t DV, std::int32_t StatExp);
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -62,6 +63,14 @@ TEST(StatRoutines, EachUsesItsOwnStatsBaseValue) {
     EXPECT_EQ(SpecAttCalc("Alakazam", 100, 0, 2), 275);
     EXPECT_EQ(SpecDefCalc("Alakazam", 100, 0, 2), 175);
     EXPECT_EQ(SpeedCalc("Alakazam", 100, 0, 2), 245);
+    // The same by stat index, as the search chooses them.
+    const std::array<double, kStatCount> expected = {105, 95, 275, 175, 245};
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        EXPECT_EQ(StatCalc(stat, "Alakazam", 100, 0, 2), expected[static_cast<std::size_t>(stat)]) << stat;
+        EXPECT_EQ(kStatRoutines[static_cast<std::size_t>(stat)]("Alakazam", 100, 0, 2),
+                  expected[static_cast<std::size_t>(stat)])
+            << stat;
+    }
 }
 
 TEST(StatRoutines, UnlistedSpeciesCountsWithBaseValueZero) {
