@@ -1,6 +1,7 @@
 #include "ui/orvaneform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,54 +14,17 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include <algorithm>
 #include <optional>
 
 #include "engine/request.h"
 #include "engine/species.h"
+#include "ui/announcer.h"
+#include "ui/optionbutton.h"
 
 namespace orvane {
 namespace {
 
-// Positions and sizes in twips, relative to the client area below the menu bar.
-struct Box {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-constexpr int kClientWidth = 9900;
-constexpr int kClientHeight = 3195;
-
-constexpr Box kPokemonLabel{120, 120, 1695, 255};
-constexpr Box kPokemonList{120, 360, 1695, 315};
-constexpr Box kLevelLabel{2280, 120, 615, 255};
-constexpr Box kLevelText{2280, 360, 615, 285};
-constexpr std::array<Box, 2> kOptions{{{3360, 240, 1215, 195}, {3360, 480, 1215, 195}}};
-constexpr Box kCalculateButton{7440, 120, 1335, 615};
-constexpr Box kResetButton{8880, 240, 975, 375};
-constexpr Box kDvHeading{6120, 840, 1335, 255};
-constexpr Box kAbilityHeading{1680, 1080, 975, 255};
-constexpr Box kEffortHeading{2880, 1080, 975, 255};
-
-// The stat rows: row k has its top at 1320 + 360 k; DV label d of a row has
-// its left at 4080 + 360 d.
-constexpr int RowTop(int stat) {
-    return 1320 + 360 * stat;
-}
-constexpr Box StatLabelBox(int stat) {
-    return {120, RowTop(stat), 1215, 255};
-}
-constexpr Box StatTextBox(int stat) {
-    return {1680, RowTop(stat), 615, 285};
-}
-constexpr Box EffortTextBox(int stat) {
-    return {2880, RowTop(stat), 615, 285};
-}
-constexpr Box DvLabelBox(int stat, int dv) {
-    return {4080 + 360 * dv, RowTop(stat), 255, 255};
-}
+using layout::Box;
 
 constexpr std::array<const char*, kStatCount> kDvArrayNames = {"attackdv", "defensedv", "speattdv", "spedefdv",
                                                                "speeddv"};
@@ -72,104 +36,36 @@ QString Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-void Place(QWidget* widget, const Box& box) {
-    widget->setGeometry(OrvaneForm::twipsToPixels(box.left), OrvaneForm::twipsToPixels(box.top),
-                        OrvaneForm::twipsToPixels(box.width), OrvaneForm::twipsToPixels(box.height));
-}
-
-// A caption wider than its box at the default font would be cut off. Labels
-// and option buttons are transparent and have free space to their right, so
-// they grow to the width their caption needs, keeping their left and top.
-void GrowToCaption(QWidget* widget) {
-    const int needed = widget->sizeHint().width();
-    if (needed > widget->width()) {
-        widget->resize(needed, widget->height());
-    }
-}
-
-// The calculate button's two captions may not fit its box at the default
-// font. It has free space to its left (its right neighbour is close), so it
-// grows leftwards, once, to fit the wider caption: it does not jump when the
-// caption changes.
-void GrowLeftToCaptions(QPushButton* button, const QStringList& captions) {
-    const QString current = button->text();
-    int needed = 0;
-    for (const QString& caption : captions) {
-        button->setText(caption);
-        needed = std::max(needed, button->sizeHint().width());
-    }
-    button->setText(current);
-    if (needed > button->width()) {
-        const QRect box = button->geometry();
-        button->setGeometry(box.right() + 1 - needed, box.top(), needed, box.height());
-    }
-}
-
-// An option button's box is lower than the style's indicator: it grows to the
-// height it needs, around the same middle line.
-void GrowToIndicator(QWidget* widget) {
-    const int needed = widget->sizeHint().height();
-    if (needed > widget->height()) {
-        const QRect box = widget->geometry();
-        widget->setGeometry(box.left(), box.top() - (needed - box.height()) / 2, box.width(), needed);
-    }
-}
-
-// The two option buttons form one exclusive group, and each is a Tab stop of
-// its own (Qt's exclusive groups let Tab reach only the selected button).
-// Space or a click selects the focused button; selecting one deselects the
-// other, and a selected button stays selected when clicked again.
-class OptionButton final : public QRadioButton {
-public:
-    explicit OptionButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
-    void setPartner(OptionButton* partner) { partner_ = partner; }
-
-protected:
-    // A click or Space selects (Qt does not call checkStateSet on that path).
-    void nextCheckState() override {
-        setChecked(true);
-        deselectPartner();
-    }
-    // setChecked(true) from code.
-    void checkStateSet() override {
-        QRadioButton::checkStateSet();
-        deselectPartner();
-    }
-
-private:
-    void deselectPartner() {
-        if (isChecked() && partner_ != nullptr) {
-            partner_->setChecked(false);
-        }
-    }
-
-    OptionButton* partner_ = nullptr;
-};
-
-template <typename Widget>
-Widget* Make(QWidget* parent, const QString& objectName, const Box& box) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(objectName);
-    Place(widget, box);
-    return widget;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& caption, const Box& box) {
-    auto* label = Make<QLabel>(parent, objectName, box);
-    label->setText(caption);
-    GrowToCaption(label);
-    return label;
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
-int OrvaneForm::twipsToPixels(int twips) {
-    return twips / 15;
+template <typename Widget>
+Widget* OrvaneForm::make(QWidget* parent, const QString& objectName, const Box& box) const {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(objectName);
+    layout::Place(widget, box, scale_);
+    return widget;
+}
+
+QLabel* OrvaneForm::makeLabel(QWidget* parent, const QString& objectName, const QString& caption,
+                              const Box& box) const {
+    auto* label = make<QLabel>(parent, objectName, box);
+    label->setText(caption);
+    layout::GrowToCaption(label);
+    return label;
+}
+
+int OrvaneForm::twipsToPixels(int twips) const {
+    return scale_.toPixels(twips);
 }
 
 OrvaneForm::OrvaneForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      scale_(QApplication::font()),
       messageHandler_(&OrvaneForm::showMessageBox) {
     setObjectName(QStringLiteral("orvaneform"));
     setWindowTitle(QStringLiteral("Orvane"));
@@ -177,7 +73,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    client->setFixedSize(twipsToPixels(layout::kClientWidth), twipsToPixels(layout::kClientHeight));
     setCentralWidget(client);
     buildControls(client);
     buildMenu();
@@ -190,19 +86,20 @@ OrvaneForm::OrvaneForm(QWidget* parent)
 }
 
 void OrvaneForm::buildControls(QWidget* client) {
-    pokemonlbl_ = MakeLabel(client, QStringLiteral("pokemonlbl"), QStringLiteral("Pokemon"), kPokemonLabel);
-    pokemoncmb_ = Make<QComboBox>(client, QStringLiteral("pokemoncmb"), kPokemonList);
+    using namespace layout;
+    pokemonlbl_ = makeLabel(client, QStringLiteral("pokemonlbl"), QStringLiteral("Pokemon"), kPokemonLabel);
+    pokemoncmb_ = make<QComboBox>(client, QStringLiteral("pokemoncmb"), kPokemonList);
     pokemoncmb_->setEditable(false);
     pokemonlbl_->setBuddy(pokemoncmb_);
 
-    levellbl_ = MakeLabel(client, QStringLiteral("levellbl"), QStringLiteral("Level"), kLevelLabel);
-    leveltxt_ = Make<QLineEdit>(client, QStringLiteral("leveltxt"), kLevelText);
+    levellbl_ = makeLabel(client, QStringLiteral("levellbl"), QStringLiteral("Level"), kLevelLabel);
+    leveltxt_ = make<QLineEdit>(client, QStringLiteral("leveltxt"), kLevelText);
     levellbl_->setBuddy(leveltxt_);
 
     const std::array<QString, 2> optionCaptions = {QStringLiteral("Wild"), QStringLiteral("Fully Trained")};
     std::array<OptionButton*, 2> options{};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        options[i] = Make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i]);
+        options[i] = make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i]);
         options[i]->setText(optionCaptions[i]);
         GrowToCaption(options[i]);
         GrowToIndicator(options[i]);
@@ -211,34 +108,37 @@ void OrvaneForm::buildControls(QWidget* client) {
     options[0]->setPartner(options[1]);
     options[1]->setPartner(options[0]);
 
-    orvanecmd_ = Make<QPushButton>(client, QStringLiteral("orvanecmd"), kCalculateButton);
+    orvanecmd_ = make<QPushButton>(client, QStringLiteral("orvanecmd"), kCalculateButton);
     orvanecmd_->setText(QString::fromLatin1(kCalculateCaption));
     orvanecmd_->setAutoDefault(false);
     GrowLeftToCaptions(orvanecmd_, {QString::fromLatin1(kCalculateCaption), QString::fromLatin1(kRecalculateCaption)});
-    resetcmd_ = Make<QPushButton>(client, QStringLiteral("resetcmd"), kResetButton);
+    resetcmd_ = make<QPushButton>(client, QStringLiteral("resetcmd"), kResetButton);
     resetcmd_->setText(QStringLiteral("Reset"));
     resetcmd_->setAutoDefault(false);
     connect(orvanecmd_, &QPushButton::clicked, this, &OrvaneForm::calculateClicked);
     connect(resetcmd_, &QPushButton::clicked, this, &OrvaneForm::resetClicked);
 
-    dvlbl_ = MakeLabel(client, QStringLiteral("dvlbl"), QStringLiteral("DV Possibilities"), kDvHeading);
-    statlbl_[5] = MakeLabel(client, Indexed("statlbl", 5), QStringLiteral("Ability Value"), kAbilityHeading);
-    statlbl_[6] = MakeLabel(client, Indexed("statlbl", 6), QStringLiteral("Effort Points"), kEffortHeading);
+    dvlbl_ = makeLabel(client, QStringLiteral("dvlbl"), QStringLiteral("DV Possibilities"), kDvHeading);
+    const QString abilityColumn = QStringLiteral("Ability Value");
+    const QString effortColumn = QStringLiteral("Effort Points");
+    statlbl_[5] = makeLabel(client, Indexed("statlbl", 5), abilityColumn, kAbilityHeading);
+    statlbl_[6] = makeLabel(client, Indexed("statlbl", 6), effortColumn, kEffortHeading);
 
     for (int stat = 0; stat < kStatCount; ++stat) {
         const auto k = static_cast<std::size_t>(stat);
-        const QString statName =
-            QString::fromLatin1(kStatNames[k].data(), static_cast<qsizetype>(kStatNames[k].size()));
-        statlbl_[k] = MakeLabel(client, Indexed("statlbl", stat), statName, StatLabelBox(stat));
-        stattxt_[k] = Make<QLineEdit>(client, Indexed("stattxt", stat), StatTextBox(stat));
-        stattxt_[k]->setAccessibleName(statName + QStringLiteral(" Ability Value"));
+        const QString statName = Latin1(kStatNames[k]);
+        statlbl_[k] = makeLabel(client, Indexed("statlbl", stat), statName, StatLabelBox(stat));
+        stattxt_[k] = make<QLineEdit>(client, Indexed("stattxt", stat), StatTextBox(stat));
+        // Screen readers name a box after the label it is the buddy of, the
+        // row; the column is in the box's own name and description.
+        stattxt_[k]->setAccessibleName(statName + QLatin1Char(' ') + abilityColumn);
         statlbl_[k]->setBuddy(stattxt_[k]);
-        efforttxt_[k] = Make<QLineEdit>(client, Indexed("efforttxt", stat), EffortTextBox(stat));
-        efforttxt_[k]->setAccessibleName(statName + QStringLiteral(" Effort Points"));
+        efforttxt_[k] = make<QLineEdit>(client, Indexed("efforttxt", stat), EffortTextBox(stat));
+        efforttxt_[k]->setAccessibleName(statName + QLatin1Char(' ') + effortColumn);
         efforttxt_[k]->setEnabled(false);
         for (int dv = 0; dv < kDvCount; ++dv) {
             const auto d = static_cast<std::size_t>(dv);
-            auto* label = Make<QLabel>(client, Indexed(kDvArrayNames[k], dv), DvLabelBox(stat, dv));
+            auto* label = make<QLabel>(client, Indexed(kDvArrayNames[k], dv), DvLabelBox(stat, dv));
             label->setText(QString::number(dv));
             // Every row shows the same sixteen numbers: measure them in the first row only.
             if (stat == 0) {
@@ -253,10 +153,15 @@ void OrvaneForm::buildControls(QWidget* client) {
     }
     leveltxt_->setAccessibleName(QStringLiteral("Level"));
     pokemoncmb_->setAccessibleName(QStringLiteral("Pokemon"));
+    announcer_ = new Announcer(client);
+    describeRows(DvPossibilities{});
 }
 
 void OrvaneForm::buildMenu() {
-    optionsmnu_ = menuBar()->addMenu(QStringLiteral("Options"));
+    // The mnemonics let Alt+O open the menu (instead of typing "o" into the
+    // focused control) and a letter choose an item; the captions stay as they
+    // are, the toolkit underlines the letter.
+    optionsmnu_ = menuBar()->addMenu(QStringLiteral("&Options"));
     optionsmnu_->setObjectName(QStringLiteral("optionsmnu"));
     const auto addItem = [this](const char* name, const QString& caption, bool checked) {
         QAction* action = optionsmnu_->addAction(caption);
@@ -265,11 +170,11 @@ void OrvaneForm::buildMenu() {
         action->setChecked(checked);
         return action;
     };
-    recalcmenu_ = addItem("recalcmenu", QStringLiteral("Recalculate"), false);
+    recalcmenu_ = addItem("recalcmenu", QStringLiteral("&Recalculate"), false);
     Spacer_ = optionsmnu_->addSeparator();
     Spacer_->setObjectName(QStringLiteral("Spacer"));
-    simplemnu_ = addItem("simplemnu", QStringLiteral("Simple"), true);
-    complexmnu_ = addItem("complexmnu", QStringLiteral("Complex"), false);
+    simplemnu_ = addItem("simplemnu", QStringLiteral("&Simple"), true);
+    complexmnu_ = addItem("complexmnu", QStringLiteral("&Complex"), false);
     connect(recalcmenu_, &QAction::triggered, this, &OrvaneForm::recalculateClicked);
     connect(simplemnu_, &QAction::triggered, this, &OrvaneForm::simpleClicked);
     connect(complexmnu_, &QAction::triggered, this, &OrvaneForm::complexClicked);
@@ -349,6 +254,18 @@ void OrvaneForm::showDvs(const DvPossibilities& dvs) {
             dvLabels_[static_cast<std::size_t>(stat)][static_cast<std::size_t>(dv)]->setVisible(dvs.Has(stat, dv));
         }
     }
+    describeRows(dvs);
+}
+
+// Each row's summary is the description of its label and, after the column,
+// of its stat box: a screen reader reads it whenever it visits either.
+void OrvaneForm::describeRows(const DvPossibilities& dvs) {
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        const auto k = static_cast<std::size_t>(stat);
+        const QString summary = RowSummary(stat, dvs.Row(stat));
+        statlbl_[k]->setAccessibleDescription(summary);
+        stattxt_[k]->setAccessibleDescription(QStringLiteral("Ability Value. ") + summary);
+    }
 }
 
 // The DV labels are the only store of the DV possibilities: the request
@@ -368,10 +285,11 @@ void OrvaneForm::calculateClicked() {
     DvPossibilities dvs = shownDvs();
     if (const std::optional<RequestMessage> message = CalculationRequest(inputs, Pokemon_, dvs)) {
         const std::string_view text = MessageText(*message);
-        messageHandler_(this, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        messageHandler_(this, Latin1(text));
         return;
     }
     showDvs(dvs);
+    announcer_->announce(AnswerSummary(dvs));
 }
 
 // Simple and Complex set every item of the mode, whatever its state was, so
@@ -428,6 +346,7 @@ void OrvaneForm::resetClicked() {
     if (recalcmenu_->isChecked()) {
         recalculateSwitch();
     }
+    announcer_->announce(QStringLiteral("Reset: no DVs shown."));
 }
 
 }  // namespace orvane

@@ -10,6 +10,7 @@
 
 #include "engine/dvpossibilities.h"
 #include "engine/stats.h"
+#include "ui/formlayout.h"
 
 class QAction;
 class QComboBox;
@@ -20,6 +21,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace orvane {
+
+class Announcer;
 
 class OrvaneForm : public QMainWindow {
     Q_OBJECT
@@ -38,10 +41,15 @@ public:
     // button, no icon.
     static void showMessageBox(QWidget* parent, const QString& message);
 
-    // Twips (1/1440 inch) to device-independent pixels: 15 twips a pixel.
-    static int twipsToPixels(int twips);
+    // Twips (1/1440 inch) to device-independent pixels at the scale the
+    // window was built with (15 twips a pixel at the design font).
+    [[nodiscard]] int twipsToPixels(int twips) const;
 
 private:
+    template <typename Widget>
+    Widget* make(QWidget* parent, const QString& objectName, const layout::Box& box) const;
+    QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const layout::Box& box) const;
+
     void buildControls(QWidget* client);
     void buildMenu();
     void setFocusOrder();
@@ -59,6 +67,7 @@ private:
     void recalculateSwitch();
     [[nodiscard]] DvPossibilities shownDvs() const;
     void showDvs(const DvPossibilities& dvs);
+    void describeRows(const DvPossibilities& dvs);
 
     QLabel* pokemonlbl_ = nullptr;
     QComboBox* pokemoncmb_ = nullptr;
@@ -83,6 +92,8 @@ private:
     bool Recalculate_ = false;
     std::string Pokemon_;
 
+    layout::TwipScale scale_;
+    Announcer* announcer_ = nullptr;
     MessageHandler messageHandler_;
 };
 

@@ -149,14 +149,14 @@ void RobustnessTest::randomActionsKeepTheWindowConsistent() {
 
         const WindowState after = f.state();
         const QString at = where(step);
-        QVERIFY2(after.checked[3] == simple && after.checked[4] == !simple, qPrintable(at));
-        for (int k = 0; k < 5; ++k) {
-            QVERIFY2(after.enabled[k] == !simple, qPrintable(at));
+        QVERIFY2(after.simpleChecked == simple && after.complexChecked == !simple, qPrintable(at));
+        for (const bool enabled : after.effortEnabled) {
+            QVERIFY2(enabled == !simple, qPrintable(at));
         }
-        QVERIFY2(after.enabled[5] == simple && after.enabled[6] == simple, qPrintable(at));
-        QVERIFY2(after.checked[2] == recalculate, qPrintable(at));
+        QVERIFY2(after.optionEnabled[0] == simple && after.optionEnabled[1] == simple, qPrintable(at));
+        QVERIFY2(after.recalculateChecked == recalculate, qPrintable(at));
         QVERIFY2(after.caption == (recalculate ? "Recalculate DV" : "Calculate DV"), qPrintable(at));
-        QVERIFY2(after.checked[0] != after.checked[1], qPrintable(at));
+        QVERIFY2(after.wild != after.fullyTrained, qPrintable(at));
         QVERIFY2(after.rows[2] == after.rows[3], qPrintable(at));
         QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(at));
 
@@ -167,7 +167,7 @@ void RobustnessTest::randomActionsKeepTheWindowConsistent() {
         // the window must show now.
         orvane::DvPossibilities dvs;
         for (int k = 0; k < 5; ++k) {
-            dvs.SetRow(k, before.rows[static_cast<std::size_t>(k)]);
+            dvs.SetRow(k, before.rows[k]);
         }
         std::string pokemon;
         const auto message = orvane::CalculationRequest(inputs, pokemon, dvs);
@@ -181,10 +181,9 @@ void RobustnessTest::randomActionsKeepTheWindowConsistent() {
         }
         QVERIFY2(answered.isEmpty(), qPrintable(at));
         for (int k = 0; k < 5; ++k) {
-            const auto shown = after.rows[static_cast<std::size_t>(k)];
-            QVERIFY2(shown == dvs.Row(k), qPrintable(at));
+            QVERIFY2(after.rows[k] == dvs.Row(k), qPrintable(at));
             if (recalculate) {
-                QVERIFY2((shown & ~before.rows[static_cast<std::size_t>(k)]) == 0, qPrintable(at));
+                QVERIFY2((after.rows[k] & ~before.rows[k]) == 0, qPrintable(at));
             }
         }
     }

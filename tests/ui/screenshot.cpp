@@ -1,9 +1,11 @@
 // Renders the window after one real calculation into a PNG file, for the
 // README: wild Bulbasaur at level 10. Run with QT_QPA_PLATFORM=offscreen.
 //
-//   screenshot OUTPUT.png
+//   screenshot OUTPUT.png [POINTS]      render, at the default font or at POINTS
+//   screenshot --check REFERENCE.png    render, and fail unless it equals REFERENCE
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,18 +14,15 @@
 
 #include "ui/orvaneform.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshot OUTPUT.png\n");
-        return 2;
-    }
+namespace {
+
+QImage Render() {
     orvane::OrvaneForm window;
     window.setMessageHandler(
         [](QWidget*, const QString& message) { std::fprintf(stderr, "refused: %s\n", qPrintable(message)); });
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
-        return 1;
+        return {};
     }
     window.findChild<QComboBox*>(QStringLiteral("pokemoncmb"))->setCurrentIndex(0);
     QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("leveltxt")), QStringLiteral("10"));
@@ -33,5 +32,31 @@ int main(int argc, char* argv[]) {
                          QString::fromLatin1(stats[k]));
     }
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("orvanecmd")), Qt::LeftButton);
-    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return window.grab().toImage();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("--check")) {
+        const QImage reference(args[1]);
+        const QImage rendered = Render().convertToFormat(reference.format());
+        if (reference.isNull() || rendered != reference) {
+            std::fprintf(stderr, "the window no longer looks as %s shows\n", qPrintable(args[1]));
+            return 1;
+        }
+        return 0;
+    }
+    if (args.isEmpty() || args.size() > 2 || args[0].startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "usage: screenshot OUTPUT.png [POINTS] | screenshot --check REFERENCE.png\n");
+        return 2;
+    }
+    if (args.size() == 2) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(args[1].toDouble());
+        QApplication::setFont(font);
+    }
+    return Render().save(args[0]) ? 0 : 1;
 }

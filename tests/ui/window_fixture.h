@@ -1,5 +1,6 @@
 // A shown main window whose refusal messages are collected instead of shown
-// in a modal box, with lookups of its controls by object name.
+// in a modal box, with lookups of its controls by object name and its state
+// as a user sees it.
 #pragma once
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "ui/orvaneform.h"
@@ -25,18 +27,93 @@ inline QString Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+// The DVs shown in each row, as masks: bit d of row k set when label d is visible.
+struct Rows {
+    std::array<quint16, 5> masks{};
+    bool operator==(const Rows&) const = default;
+    quint16 operator[](int stat) const { return masks[static_cast<std::size_t>(stat)]; }
+};
+
+inline quint16 Mask(std::initializer_list<int> dvs) {
+    quint16 mask = 0;
+    for (const int d : dvs) {
+        mask = static_cast<quint16>(mask | 1U << d);
+    }
+    return mask;
+}
+
+inline QString Describe(const Rows& rows) {
+    QStringList parts;
+    for (const quint16 mask : rows.masks) {
+        QStringList dvs;
+        for (int d = 0; d < 16; ++d) {
+            if ((mask >> d & 1U) != 0) {
+                dvs << QString::number(d);
+            }
+        }
+        parts << QLatin1Char('{') + dvs.join(QLatin1Char(',')) + QLatin1Char('}');
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+inline char* toString(const Rows& rows) {
+    return qstrdup(qPrintable(Describe(rows)));
+}
+
+// One observation of a creature, as a user types it.
+struct Observation {
+    QString species;
+    QString level;
+    QStringList stats;
+};
+
+// A wild Bulbasaur at level 10 and what Orvane shows for it; the same
+// creature at level 20, which narrows that answer to kBulbasaurNarrowed.
+inline const Observation kBulbasaurAt10{"Bulbasaur", "10", {"14", "15", "18", "18", "14"}};
+inline const Rows kBulbasaurAt10Wild{
+    {Mask({0}), Mask({1, 2, 3, 4, 5}), Mask({0, 1, 2, 3, 4}), Mask({0, 1, 2, 3, 4}), Mask({0, 1, 2, 3, 4})}};
+inline const Observation kBulbasaurAt20{"Bulbasaur", "20", {"24", "25", "32", "32", "23"}};
+inline const Rows kBulbasaurNarrowed{{Mask({0}), Mask({1, 2, 3}), Mask({3, 4}), Mask({3, 4}), Mask({0, 1, 2})}};
+
 // Everything a user can see change: texts, enabled states, the selection,
 // the check marks, the caption and the shown DVs.
 struct WindowState {
     int species = -1;
-    QStringList texts;
-    QList<bool> enabled;
-    QList<bool> checked;
+    QString level;
+    std::array<QString, 5> stats;
+    std::array<QString, 5> efforts;
+    std::array<bool, 5> effortEnabled{};
+    bool wild = false;  // the option buttons' selection
+    bool fullyTrained = false;
+    std::array<bool, 2> optionEnabled{};
+    bool recalculateChecked = false;
+    bool simpleChecked = false;
+    bool complexChecked = false;
     QString caption;
-    std::array<quint16, 5> rows{};
+    Rows rows;
 
     bool operator==(const WindowState&) const = default;
 };
+
+inline char* toString(const WindowState& s) {
+    QStringList parts;
+    parts << QStringLiteral("species %1, level \"%2\"").arg(s.species).arg(s.level);
+    for (std::size_t k = 0; k < 5; ++k) {
+        parts << QStringLiteral("stat \"%1\" effort \"%2\"%3")
+                     .arg(s.stats[k], s.efforts[k], s.effortEnabled[k] ? QString() : QStringLiteral(" (off)"));
+    }
+    parts << QStringLiteral("wild %1 trained %2 enabled %3 %4")
+                 .arg(s.wild)
+                 .arg(s.fullyTrained)
+                 .arg(s.optionEnabled[0])
+                 .arg(s.optionEnabled[1]);
+    parts << QStringLiteral("menu recalc %1 simple %2 complex %3")
+                 .arg(s.recalculateChecked)
+                 .arg(s.simpleChecked)
+                 .arg(s.complexChecked);
+    parts << QStringLiteral("caption \"%1\" rows %2").arg(s.caption, Describe(s.rows));
+    return qstrdup(qPrintable(parts.join(QStringLiteral("; "))));
+}
 
 class WindowFixture {
 public:
@@ -88,10 +165,20 @@ public:
             type(stat(k), stats.value(k));
         }
     }
+    void enter(const Observation& seen) const { enter(seen.species, seen.level, seen.stats); }
+    void typeStats(const QStringList& stats) const {
+        for (int k = 0; k < 5; ++k) {
+            type(stat(k), stats.value(k));
+        }
+    }
+    void typeEfforts(const QStringList& efforts) const {
+        for (int k = 0; k < 5; ++k) {
+            type(effort(k), efforts.value(k));
+        }
+    }
 
     void click(QAbstractButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
 
-    // The DVs shown in a row, as a mask: bit d set when label d is visible.
     quint16 row(int stat) const {
         quint16 mask = 0;
         for (int d = 0; d < 16; ++d) {
@@ -101,22 +188,32 @@ public:
         }
         return mask;
     }
+    Rows rows() const {
+        Rows shown;
+        for (int k = 0; k < 5; ++k) {
+            shown.masks[static_cast<std::size_t>(k)] = row(k);
+        }
+        return shown;
+    }
 
     WindowState state() const {
         WindowState s;
         s.species = species()->currentIndex();
-        s.texts << level()->text();
+        s.level = level()->text();
         for (int k = 0; k < 5; ++k) {
-            s.texts << stat(k)->text() << effort(k)->text();
-            s.enabled << effort(k)->isEnabled();
+            const auto i = static_cast<std::size_t>(k);
+            s.stats[i] = stat(k)->text();
+            s.efforts[i] = effort(k)->text();
+            s.effortEnabled[i] = effort(k)->isEnabled();
         }
-        s.enabled << option(0)->isEnabled() << option(1)->isEnabled();
-        s.checked << option(0)->isChecked() << option(1)->isChecked() << action("recalcmenu")->isChecked()
-                  << action("simplemnu")->isChecked() << action("complexmnu")->isChecked();
+        s.wild = option(0)->isChecked();
+        s.fullyTrained = option(1)->isChecked();
+        s.optionEnabled = {option(0)->isEnabled(), option(1)->isEnabled()};
+        s.recalculateChecked = action("recalcmenu")->isChecked();
+        s.simpleChecked = action("simplemnu")->isChecked();
+        s.complexChecked = action("complexmnu")->isChecked();
         s.caption = calculate()->text();
-        for (int k = 0; k < 5; ++k) {
-            s.rows[static_cast<std::size_t>(k)] = row(k);
-        }
+        s.rows = rows();
         return s;
     }
 

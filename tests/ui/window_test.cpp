@@ -1,33 +1,76 @@
 // The main window driven through its real controls on the offscreen platform.
 #include <QAccessible>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QtTest>
+
+#include <set>
+#include <utility>
 
 #include "engine/species.h"
 #include "window_fixture.h"
 
 using orvane::testing::Indexed;
+using orvane::testing::kBulbasaurAt10;
+using orvane::testing::kBulbasaurAt10Wild;
+using orvane::testing::kBulbasaurAt20;
+using orvane::testing::kBulbasaurNarrowed;
 using orvane::testing::kDvArrays;
+using orvane::testing::Mask;
+using orvane::testing::Rows;
 using orvane::testing::WindowFixture;
 using orvane::testing::WindowState;
 
 namespace {
 
-quint16 Mask(std::initializer_list<int> dvs) {
-    quint16 mask = 0;
-    for (const int d : dvs) {
-        mask = static_cast<quint16>(mask | 1U << d);
-    }
-    return mask;
-}
-
-using Rows = std::array<quint16, 5>;
-
 // How a control may differ from its box to fit its caption.
 enum Growth { kNone, kRight, kLeft };
+
+QAccessibleInterface* Accessible(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (iface == nullptr) {
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    }
+    return iface;
+}
+
+QString AccessibleName(QObject* object) {
+    return Accessible(object)->text(QAccessible::Name);
+}
+
+QString AccessibleDescription(QObject* object) {
+    return Accessible(object)->text(QAccessible::Description);
+}
+
+// What assistive technology is told of the window's announcements: the
+// announcer is shown again for each one, which clients receive as a
+// notification being shown, with its role and name as they are then.
+class Announcements : public QObject {
+public:
+    explicit Announcements(QWidget* announcer) : announcer_(announcer) { announcer->installEventFilter(this); }
+
+    // "role: name" of each announcement since the last call.
+    QStringList take() { return std::exchange(seen_, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == announcer_ && event->type() == QEvent::Show) {
+            QAccessibleInterface* iface = Accessible(announcer_);
+            seen_ << (iface->role() == QAccessible::Notification ? QStringLiteral("notification: ")
+                                                                 : QStringLiteral("other: ")) +
+                         iface->text(QAccessible::Name);
+        }
+        return false;
+    }
+
+private:
+    QWidget* announcer_;
+    QStringList seen_;
+};
 
 }  // namespace
 
@@ -36,7 +79,11 @@ class WindowTest : public QObject {
 
 private slots:
     void init() { f.open(); }
-    void cleanup() { f.close(); }
+    void cleanup() {
+        f.close();
+        QApplication::setFont(defaultFont_);
+    }
+    void initTestCase() { defaultFont_ = QApplication::font(); }
 
     void startState();
     void speciesListHoldsTheTableInOrder();
@@ -44,23 +91,33 @@ private slots:
     void windowFrameAndClientArea();
     void controlsSitAtTheirTwipPositions_data();
     void controlsSitAtTheirTwipPositions();
+    void layoutFollowsTheFont_data();
+    void layoutFollowsTheFont();
     void dvLabelsShowTheirNumbers();
     void tabVisitsTheControlsInOrder();
     void freshCalculationThenNarrowing();
     void narrowingRightAfterStartShowsNothing();
+    void fullyTrainedRightAfterStart();
     void refusedRequestShowsItsMessageAndChangesNothing_data();
     void refusedRequestShowsItsMessageAndChangesNothing();
     void realMessageBox();
     void simpleAndComplexModes();
     void recalculateSwitch();
     void optionButtonsAreOneExclusiveGroup();
+    void optionButtonsAreARadioPairToAssistiveTechnology();
+    void arrowKeysMoveBetweenTheOptionButtons();
     void resetInEveryMode_data();
     void resetInEveryMode();
     void accessibleNames();
+    void rowSummariesAndAnnouncements();
     void optionsMenuByKeyboard();
+    void altOOpensTheOptionsMenuAndChangesNothingElse();
 
 private:
+    void visitsInTabOrder(const QStringList& expected);
+
     WindowFixture f;
+    QFont defaultFont_;
 };
 
 void WindowTest::startState() {
@@ -68,35 +125,41 @@ void WindowTest::startState() {
     QCOMPARE(f.species()->currentIndex(), -1);
     QCOMPARE(f.species()->currentText(), QString());
     QVERIFY(!f.species()->isEditable());
-    QCOMPARE(f.level()->text(), QString());
+    const WindowState start = f.state();
+    QCOMPARE(start.level, QString());
     for (int k = 0; k < 5; ++k) {
-        QCOMPARE(f.stat(k)->text(), QString());
+        QCOMPARE(start.stats[k], QString());
         QVERIFY(f.stat(k)->isEnabled());
-        QCOMPARE(f.effort(k)->text(), QStringLiteral("2"));
-        QVERIFY(!f.effort(k)->isEnabled());
-        QCOMPARE(f.row(k), 0);
+        QCOMPARE(start.efforts[k], QStringLiteral("2"));
+        QVERIFY(!start.effortEnabled[k]);
     }
-    QVERIFY(f.option(0)->isChecked());
-    QVERIFY(!f.option(1)->isChecked());
-    QVERIFY(f.option(0)->isEnabled() && f.option(1)->isEnabled());
+    QCOMPARE(start.rows, Rows{});
+    QVERIFY(start.wild);
+    QVERIFY(!start.fullyTrained);
+    QVERIFY(start.optionEnabled[0] && start.optionEnabled[1]);
     QCOMPARE(f.option(0)->text(), QStringLiteral("Wild"));
     QCOMPARE(f.option(1)->text(), QStringLiteral("Fully Trained"));
-    QVERIFY(!f.action("recalcmenu")->isChecked());
-    QVERIFY(f.action("simplemnu")->isChecked());
-    QVERIFY(!f.action("complexmnu")->isChecked());
-    QCOMPARE(f.calculate()->text(), QStringLiteral("Calculate DV"));
+    QVERIFY(!start.recalculateChecked);
+    QVERIFY(start.simpleChecked);
+    QVERIFY(!start.complexChecked);
+    QCOMPARE(start.caption, QStringLiteral("Calculate DV"));
     QCOMPARE(f.reset()->text(), QStringLiteral("Reset"));
 
+    // The captions as shown; the letter after "&" is the mnemonic the toolkit underlines.
     const QList<QAction*> menus = f.window->menuBar()->actions();
     QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QStringLiteral("Options"));
+    QCOMPARE(menus[0]->text(), QStringLiteral("&Options"));
+    QCOMPARE(menus[0]->iconText(), QStringLiteral("Options"));
     const QList<QAction*> items = f.find<QMenu>(QStringLiteral("optionsmnu"))->actions();
     QCOMPARE(items.size(), 4);
-    QCOMPARE(items[0]->text(), QStringLiteral("Recalculate"));
+    QCOMPARE(items[0]->text(), QStringLiteral("&Recalculate"));
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[1]->objectName(), QStringLiteral("Spacer"));
-    QCOMPARE(items[2]->text(), QStringLiteral("Simple"));
-    QCOMPARE(items[3]->text(), QStringLiteral("Complex"));
+    QCOMPARE(items[2]->text(), QStringLiteral("&Simple"));
+    QCOMPARE(items[3]->text(), QStringLiteral("&Complex"));
+    QCOMPARE(items[0]->iconText(), QStringLiteral("Recalculate"));
+    QCOMPARE(items[2]->iconText(), QStringLiteral("Simple"));
+    QCOMPARE(items[3]->iconText(), QStringLiteral("Complex"));
 
     const QStringList captions = {"Pokemon", "Level", "DV Possibilities"};
     const QStringList names = {"pokemonlbl", "levellbl", "dvlbl"};
@@ -152,65 +215,201 @@ void WindowTest::windowFrameAndClientArea() {
     QVERIFY(qAbs(outer.center().y() - screen.center().y()) <= outer.height() - inner.height());
 }
 
-// Every control at its place, in twips of 1/1440 inch (15 a pixel). Labels
-// and option buttons may be wider than their box when their caption needs
-// it (the default font decides), and option buttons taller, around the same
-// middle; the calculate button may be wider to its left, keeping its right
-// edge. Nothing else may differ.
-void WindowTest::controlsSitAtTheirTwipPositions_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<int>("growth");
-    const auto row = [](const QString& name, int l, int t, int w, int h, int growth) {
-        QTest::newRow(qPrintable(name)) << name << QRect(l, t, w, h) << growth;
+namespace {
+
+// Every named control of the client area with its box in twips and how it may grow.
+struct Placement {
+    QString name;
+    QRect twips;
+    Growth growth;
+};
+
+QList<Placement> Placements() {
+    QList<Placement> all = {
+        {"pokemonlbl", {120, 120, 1695, 255}, kRight},  {"pokemoncmb", {120, 360, 1695, 315}, kNone},
+        {"levellbl", {2280, 120, 615, 255}, kRight},    {"leveltxt", {2280, 360, 615, 285}, kNone},
+        {"Option1(0)", {3360, 240, 1215, 195}, kRight}, {"Option1(1)", {3360, 480, 1215, 195}, kRight},
+        {"orvanecmd", {7440, 120, 1335, 615}, kLeft},   {"resetcmd", {8880, 240, 975, 375}, kNone},
+        {"dvlbl", {6120, 840, 1335, 255}, kRight},      {"statlbl(5)", {1680, 1080, 975, 255}, kRight},
+        {"statlbl(6)", {2880, 1080, 975, 255}, kRight},
     };
-    row("pokemonlbl", 120, 120, 1695, 255, kRight);
-    row("pokemoncmb", 120, 360, 1695, 315, kNone);
-    row("levellbl", 2280, 120, 615, 255, kRight);
-    row("leveltxt", 2280, 360, 615, 285, kNone);
-    row("Option1(0)", 3360, 240, 1215, 195, kRight);
-    row("Option1(1)", 3360, 480, 1215, 195, kRight);
-    row("orvanecmd", 7440, 120, 1335, 615, kLeft);
-    row("resetcmd", 8880, 240, 975, 375, kNone);
-    row("dvlbl", 6120, 840, 1335, 255, kRight);
-    row("statlbl(5)", 1680, 1080, 975, 255, kRight);
-    row("statlbl(6)", 2880, 1080, 975, 255, kRight);
     for (int k = 0; k < 5; ++k) {
         const int top = 1320 + 360 * k;
-        row(Indexed("statlbl", k), 120, top, 1215, 255, kRight);
-        row(Indexed("stattxt", k), 1680, top, 615, 285, kNone);
-        row(Indexed("efforttxt", k), 2880, top, 615, 285, kNone);
+        all.append({Indexed("statlbl", k), {120, top, 1215, 255}, kRight});
+        all.append({Indexed("stattxt", k), {1680, top, 615, 285}, kNone});
+        all.append({Indexed("efforttxt", k), {2880, top, 615, 285}, kNone});
         for (int d = 0; d < 16; ++d) {
-            row(Indexed(kDvArrays[static_cast<std::size_t>(k)], d), 4080 + 360 * d, top, 255, 255, kRight);
+            all.append({Indexed(kDvArrays[static_cast<std::size_t>(k)], d), {4080 + 360 * d, top, 255, 255}, kRight});
         }
+    }
+    return all;
+}
+
+// A control sits at its box scaled by pixels per twip; labels and option
+// buttons may be wider than their box when their caption needs it, and
+// option buttons taller, around the same middle; the calculate button may be
+// wider to its left, keeping its right edge. Nothing else may differ.
+QString Misplaced(const QWidget* widget, const Placement& at, int numerator, int denominator) {
+    const auto px = [&](int twips) { return twips * numerator / denominator; };
+    const QRect expected(px(at.twips.left()), px(at.twips.top()), px(at.twips.width()), px(at.twips.height()));
+    const QRect actual = widget->geometry();
+    const auto fault = [&](const char* what) {
+        return QStringLiteral("%1 %2: at %3,%4 %5x%6, box %7,%8 %9x%10")
+            .arg(at.name, QLatin1String(what))
+            .arg(actual.x())
+            .arg(actual.y())
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.x())
+            .arg(expected.y())
+            .arg(expected.width())
+            .arg(expected.height());
+    };
+    switch (at.growth) {
+    case kNone:
+        return actual == expected ? QString() : fault("moved");
+    case kLeft:
+        return actual.right() == expected.right() && actual.top() == expected.top() &&
+                       actual.height() == expected.height() && actual.width() >= expected.width()
+                   ? QString()
+                   : fault("grew other than leftwards");
+    case kRight:
+        break;
+    }
+    if (actual.left() != expected.left() || actual.width() < expected.width() || actual.height() < expected.height()) {
+        return fault("grew other than rightwards");
+    }
+    if (actual.height() == expected.height() ? actual.top() != expected.top()
+                                             : qAbs(actual.center().y() - expected.center().y()) > 1) {
+        return fault("left its middle line");
+    }
+    return {};
+}
+
+// What a control cannot show in its size: its caption, the text it holds, or
+// a species name. Each is named, so that sizes can be compared by the set.
+QSet<QString> Clipped(const QWidget* client) {
+    QSet<QString> clipped;
+    for (const QWidget* widget : client->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name == QLatin1String("announcer")) {
+            continue;
+        }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            // The text's line and a frame of two pixels above and below.
+            if (edit->fontMetrics().height() + 4 > edit->height()) {
+                clipped << name;
+            }
+        } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = false;
+            option.frame = true;
+            const int room =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > room) {
+                    clipped << name + QLatin1Char(':') + list->itemText(i);
+                }
+            }
+        } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+            // Both captions of the calculate button must fit.
+            auto* probe = new QPushButton(button->parentWidget());
+            probe->setFont(button->font());
+            for (const char* caption : {"Calculate DV", "Recalculate DV", "Reset"}) {
+                probe->setText(QLatin1String(caption));
+                if (button->text() == QLatin1String(caption) ||
+                    (name == QLatin1String("orvanecmd") && QLatin1String(caption) != QLatin1String("Reset"))) {
+                    if (probe->sizeHint().width() > button->width() || probe->sizeHint().height() > button->height()) {
+                        clipped << name + QLatin1Char(':') + QLatin1String(caption);
+                    }
+                }
+            }
+            delete probe;
+        } else if (widget->sizeHint().width() > widget->width() || widget->sizeHint().height() > widget->height()) {
+            clipped << name;
+        }
+    }
+    return clipped;
+}
+
+// The pairs of named controls whose boxes overlap.
+QSet<QString> Overlaps(const QWidget* client) {
+    QList<const QWidget*> named;
+    for (const QWidget* widget : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!widget->objectName().isEmpty() && widget->objectName() != QLatin1String("announcer")) {
+            named << widget;
+        }
+    }
+    QSet<QString> pairs;
+    for (int i = 0; i < named.size(); ++i) {
+        for (int j = i + 1; j < named.size(); ++j) {
+            if (named[i]->geometry().intersects(named[j]->geometry())) {
+                pairs << named[i]->objectName() + QLatin1String(" & ") + named[j]->objectName();
+            }
+        }
+    }
+    return pairs;
+}
+
+}  // namespace
+
+// At the default font every control sits at its twips, 15 a pixel.
+void WindowTest::controlsSitAtTheirTwipPositions_data() {
+    QTest::addColumn<int>("index");
+    const QList<Placement> all = Placements();
+    for (int i = 0; i < all.size(); ++i) {
+        QTest::newRow(qPrintable(all[i].name)) << i;
     }
 }
 
 void WindowTest::controlsSitAtTheirTwipPositions() {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    QFETCH(int, growth);
-    const QRect expected(twips.left() / 15, twips.top() / 15, twips.width() / 15, twips.height() / 15);
-    const QRect actual = f.find<QWidget>(name)->geometry();
-    if (growth == kNone) {
-        QCOMPARE(actual, expected);
-        return;
+    QFETCH(int, index);
+    const Placement at = Placements()[index];
+    const QString fault = Misplaced(f.find<QWidget>(at.name), at, 1, 15);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// A larger font scales the layout the way a larger resolution would, so that
+// nothing overlaps or is cut off that is not at the default font.
+void WindowTest::layoutFollowsTheFont_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("9 pt") << 9.0;
+    QTest::newRow("10 pt") << 10.0;
+    QTest::newRow("11 pt") << 11.0;
+    QTest::newRow("14 pt") << 14.0;
+}
+
+void WindowTest::layoutFollowsTheFont() {
+    QFETCH(qreal, points);
+    QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 12);  // the design font: 9 points at 96 dots per inch
+    f.enter(kBulbasaurAt10);
+    const QSet<QString> clippedAtDefault = Clipped(f.window->centralWidget());
+    const QSet<QString> overlapsAtDefault = Overlaps(f.window->centralWidget());
+    QCOMPARE(overlapsAtDefault.contains(QStringLiteral("Option1(0) & Option1(1)")), true);
+    QVERIFY2(!clippedAtDefault.contains(QStringLiteral("pokemoncmb:Bulbasaur")), "Bulbasaur fits at the default font");
+
+    f.close();
+    QFont font = defaultFont_;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    f.open();
+    f.enter(kBulbasaurAt10);
+    const int fontPixels = QFontInfo(QApplication::font()).pixelSize();
+    QVERIFY(fontPixels >= 12);
+
+    QWidget* client = f.window->centralWidget();
+    QCOMPARE(client->size(), QSize(9900 * fontPixels / 180, 3195 * fontPixels / 180));
+    for (const Placement& at : Placements()) {
+        const QString fault = Misplaced(f.find<QWidget>(at.name), at, fontPixels, 180);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
-    if (growth == kLeft) {
-        QCOMPARE(actual.right(), expected.right());
-        QCOMPARE(actual.top(), expected.top());
-        QCOMPARE(actual.height(), expected.height());
-        QVERIFY(actual.width() >= expected.width());
-        return;
-    }
-    QCOMPARE(actual.left(), expected.left());
-    QVERIFY2(actual.width() >= expected.width(), qPrintable(name));
-    QVERIFY2(actual.height() >= expected.height(), qPrintable(name));
-    QVERIFY2(qAbs(actual.center().y() - expected.center().y()) <= 1 || actual.top() == expected.top(),
-             qPrintable(name));
-    if (actual.height() == expected.height()) {
-        QCOMPARE(actual.top(), expected.top());
-    }
+    f.click(f.calculate());
+    QCOMPARE(f.rows(), kBulbasaurAt10Wild);
+    const QSet<QString> newlyClipped = Clipped(client) - clippedAtDefault;
+    QVERIFY2(newlyClipped.isEmpty(), qPrintable(QStringList(newlyClipped.values()).join(QStringLiteral(", "))));
+    const QSet<QString> newOverlaps = Overlaps(client) - overlapsAtDefault;
+    QVERIFY2(newOverlaps.isEmpty(), qPrintable(QStringList(newOverlaps.values()).join(QStringLiteral(", "))));
 }
 
 void WindowTest::dvLabelsShowTheirNumbers() {
@@ -222,49 +421,48 @@ void WindowTest::dvLabelsShowTheirNumbers() {
     }
 }
 
+void WindowTest::visitsInTabOrder(const QStringList& expected) {
+    f.species()->setFocus();
+    QStringList names;
+    for (int i = 0; i < expected.size(); ++i) {
+        names << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(names, expected);
+}
+
 void WindowTest::tabVisitsTheControlsInOrder() {
     QApplication::setActiveWindow(f.window.get());
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    f.species()->setFocus();
-    const auto visit = [&](int steps) {
-        QStringList names;
-        for (int i = 0; i < steps; ++i) {
-            names << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        return names;
-    };
     const QStringList simple = {"pokemoncmb", "leveltxt",   "Option1(0)", "stattxt(0)", "stattxt(1)", "stattxt(2)",
                                 "stattxt(3)", "stattxt(4)", "orvanecmd",  "resetcmd",   "Option1(1)", "pokemoncmb"};
-    QCOMPARE(visit(static_cast<int>(simple.size())), simple);
+    visitsInTabOrder(simple);
+
+    // Either option button keeps its Tab stop whichever is selected or was focused last.
+    f.click(f.option(1));
+    QVERIFY(f.option(1)->hasFocus());
+    visitsInTabOrder(simple);
+    f.click(f.option(0));
+    visitsInTabOrder(simple);
 
     f.action("complexmnu")->trigger();  // effort boxes on, option buttons off
-    f.species()->setFocus();
-    const QStringList complex = {"pokemoncmb",   "leveltxt",     "stattxt(0)",   "stattxt(1)",   "stattxt(2)",
-                                 "stattxt(3)",   "stattxt(4)",   "efforttxt(0)", "efforttxt(1)", "efforttxt(2)",
-                                 "efforttxt(3)", "efforttxt(4)", "orvanecmd",    "resetcmd",     "pokemoncmb"};
-    QCOMPARE(visit(static_cast<int>(complex.size())), complex);
+    visitsInTabOrder({"pokemoncmb", "leveltxt", "stattxt(0)", "stattxt(1)", "stattxt(2)", "stattxt(3)", "stattxt(4)",
+                      "efforttxt(0)", "efforttxt(1)", "efforttxt(2)", "efforttxt(3)", "efforttxt(4)", "orvanecmd",
+                      "resetcmd", "pokemoncmb"});
 }
 
-// Wild Bulbasaur at level 10, then observed again at level 20.
+// A wild Bulbasaur at level 10, then observed again at level 20.
 void WindowTest::freshCalculationThenNarrowing() {
-    f.enter("Bulbasaur", "10", {"14", "15", "18", "18", "14"});
+    f.enter(kBulbasaurAt10);
     f.click(f.calculate());
     QVERIFY(f.messages.isEmpty());
-    const Rows fresh = {Mask({0}), Mask({1, 2, 3, 4, 5}), Mask({0, 1, 2, 3, 4}), Mask({0, 1, 2, 3, 4}),
-                        Mask({0, 1, 2, 3, 4})};
-    for (int k = 0; k < 5; ++k) {
-        QCOMPARE(f.row(k), fresh[static_cast<std::size_t>(k)]);
-    }
+    QCOMPARE(f.rows(), kBulbasaurAt10Wild);
 
     f.action("recalcmenu")->trigger();
     QCOMPARE(f.calculate()->text(), QStringLiteral("Recalculate DV"));
-    f.enter("Bulbasaur", "20", {"24", "25", "32", "32", "23"});
+    f.enter(kBulbasaurAt20);
     f.click(f.calculate());
-    const Rows narrowed = {Mask({0}), Mask({1, 2, 3}), Mask({3, 4}), Mask({3, 4}), Mask({0, 1, 2})};
-    for (int k = 0; k < 5; ++k) {
-        QCOMPARE(f.row(k), narrowed[static_cast<std::size_t>(k)]);
-    }
+    QCOMPARE(f.rows(), kBulbasaurNarrowed);
 
     // Level 20 Defense 26 fits DVs 4 and 5, cleared a moment ago: they stay hidden.
     f.type(f.stat(1), "26");
@@ -274,21 +472,29 @@ void WindowTest::freshCalculationThenNarrowing() {
 
     // Recalculate off: a fresh calculation brings every fitting DV back.
     f.action("recalcmenu")->trigger();
-    f.enter("Bulbasaur", "10", {"14", "15", "18", "18", "14"});
+    f.enter(kBulbasaurAt10);
     f.click(f.calculate());
-    for (int k = 0; k < 5; ++k) {
-        QCOMPARE(f.row(k), fresh[static_cast<std::size_t>(k)]);
-    }
+    QCOMPARE(f.rows(), kBulbasaurAt10Wild);
 }
 
 void WindowTest::narrowingRightAfterStartShowsNothing() {
     f.action("recalcmenu")->trigger();
-    f.enter("Bulbasaur", "10", {"14", "15", "18", "18", "14"});
+    f.enter(kBulbasaurAt10);
     f.click(f.calculate());
     QVERIFY(f.messages.isEmpty());
-    for (int k = 0; k < 5; ++k) {
-        QCOMPARE(f.row(k), 0);
-    }
+    QCOMPARE(f.rows(), Rows{});
+}
+
+// Right after start the window is in the Simple mode, so "Fully Trained"
+// counts as 65025 effort points whatever the effort boxes hold; at level 100
+// Bulbasaur's DV 15 stats are 196, 196, 228, 228 and 188 then (133 ... wild).
+void WindowTest::fullyTrainedRightAfterStart() {
+    f.click(f.option(1));
+    f.enter("Bulbasaur", "100", {"196", "196", "228", "228", "188"});
+    f.click(f.calculate());
+    QVERIFY(f.messages.isEmpty());
+    const quint16 dv15 = Mask({15});
+    QCOMPARE(f.rows(), (Rows{{dv15, dv15, dv15, dv15, dv15}}));
 }
 
 void WindowTest::refusedRequestShowsItsMessageAndChangesNothing_data() {
@@ -297,7 +503,7 @@ void WindowTest::refusedRequestShowsItsMessageAndChangesNothing_data() {
     QTest::addColumn<QStringList>("stats");
     QTest::addColumn<QStringList>("efforts");
     QTest::addColumn<QString>("message");
-    const QStringList goodStats = {"14", "15", "18", "18", "14"};
+    const QStringList goodStats = kBulbasaurAt10.stats;
     const QStringList goodEfforts = {"2", "2", "2", "2", "2"};
     QTest::newRow("no level") << false << "" << QStringList{"1000"} << goodEfforts << "Please enter a level amount.";
     QTest::newRow("level 100.5") << false << "100.5" << goodStats << goodEfforts
@@ -325,23 +531,19 @@ void WindowTest::refusedRequestShowsItsMessageAndChangesNothing() {
     QFETCH(QString, message);
 
     // Some DVs are shown before the refused request.
-    f.enter("Bulbasaur", "10", {"14", "15", "18", "18", "14"});
+    f.enter(kBulbasaurAt10);
     f.click(f.calculate());
     QVERIFY(f.messages.isEmpty());
 
     f.action("complexmnu")->trigger();
-    for (int k = 0; k < 5; ++k) {
-        f.type(f.effort(k), efforts[k]);
-    }
+    f.typeEfforts(efforts);
     if (!complex) {
         f.action("simplemnu")->trigger();  // the boxes keep their texts, disabled
     }
     f.type(f.level(), level);
-    for (int k = 0; k < 5; ++k) {
-        f.type(f.stat(k), stats.value(k));
-    }
+    f.typeStats(stats);
     const WindowState before = f.state();
-    QVERIFY(before.rows[0] != 0);
+    QCOMPARE(before.rows, kBulbasaurAt10Wild);
     QWidget* focused = QApplication::focusWidget();
 
     f.click(f.calculate());
@@ -350,36 +552,51 @@ void WindowTest::refusedRequestShowsItsMessageAndChangesNothing() {
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 
+// The modal box itself. It is closed first and checked afterwards, so that a
+// failed comparison cannot leave it open and the test waiting.
 void WindowTest::realMessageBox() {
     f.window->setMessageHandler(&orvane::OrvaneForm::showMessageBox);
-    bool seen = false;
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        qsizetype buttons = 0;
+        QMessageBox::StandardButtons standard;
+    };
+    std::optional<Seen> seen;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        seen = true;
-        QCOMPARE(box->windowTitle(), QStringLiteral("Orvane"));
-        QCOMPARE(box->text(), QStringLiteral("Please enter a level amount."));
-        QCOMPARE(box->icon(), QMessageBox::NoIcon);
-        QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        if (box == nullptr) {
+            return;
+        }
+        seen = Seen{box->windowTitle(), box->text(), box->icon(), box->buttons().size(), box->standardButtons()};
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+        box->done(0);  // closes it even when it has no OK button
     });
     f.click(f.calculate());  // returns once the box is closed
-    QVERIFY(seen);
+    QVERIFY2(seen.has_value(), "no modal box was open");
+    QCOMPARE(seen->title, QStringLiteral("Orvane"));
+    QCOMPARE(seen->text, QStringLiteral("Please enter a level amount."));
+    QCOMPARE(seen->icon, QMessageBox::NoIcon);
+    QCOMPARE(seen->buttons, 1);
+    QCOMPARE(seen->standard, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void WindowTest::simpleAndComplexModes() {
     const auto expectMode = [&](bool simple) {
-        QCOMPARE(f.action("simplemnu")->isChecked(), simple);
-        QCOMPARE(f.action("complexmnu")->isChecked(), !simple);
-        for (int k = 0; k < 5; ++k) {
-            QCOMPARE(f.effort(k)->isEnabled(), !simple);
+        const WindowState now = f.state();
+        QCOMPARE(now.simpleChecked, simple);
+        QCOMPARE(now.complexChecked, !simple);
+        for (const bool enabled : now.effortEnabled) {
+            QCOMPARE(enabled, !simple);
         }
-        QCOMPARE(f.option(0)->isEnabled(), simple);
-        QCOMPARE(f.option(1)->isEnabled(), simple);
+        QCOMPARE(now.optionEnabled[0], simple);
+        QCOMPARE(now.optionEnabled[1], simple);
     };
-    f.enter("Bulbasaur", "10", {"14", "15", "18", "18", "14"});
+    f.enter(kBulbasaurAt10);
     f.click(f.option(1));
     f.click(f.calculate());
     const WindowState shown = f.state();
@@ -394,13 +611,13 @@ void WindowTest::simpleAndComplexModes() {
     f.action("simplemnu")->trigger();
     expectMode(true);
 
-    // The modes touch no text, the training choice, the DVs or Recalculate.
-    QCOMPARE(f.effort(2)->text(), QStringLiteral("300"));
+    // The modes touch no text, the training choice, the DVs or Recalculate:
+    // all is as before but the effort text typed above.
     WindowState now = f.state();
-    const int effort2 = 1 + 2 * 2 + 1;          // texts: level, then each stat text and its effort text
-    now.texts[effort2] = shown.texts[effort2];  // the effort text typed above
+    QCOMPARE(now.efforts[2], QStringLiteral("300"));
+    now.efforts[2] = shown.efforts[2];
     QCOMPARE(now, shown);
-    QVERIFY(f.option(1)->isChecked());
+    QVERIFY(now.fullyTrained);
 }
 
 void WindowTest::recalculateSwitch() {
@@ -408,7 +625,9 @@ void WindowTest::recalculateSwitch() {
     f.action("recalcmenu")->trigger();
     QVERIFY(f.action("recalcmenu")->isChecked());
     QCOMPARE(f.calculate()->text(), QStringLiteral("Recalculate DV"));
-    QCOMPARE(f.action("recalcmenu")->text(), QStringLiteral("Recalculate"));
+    QCOMPARE(f.action("recalcmenu")->iconText(), QStringLiteral("Recalculate"));
+    // The longer caption fits: the button grew to it, once, at start.
+    QVERIFY(f.calculate()->sizeHint().width() <= f.calculate()->width());
     f.action("recalcmenu")->trigger();
     QCOMPARE(f.state(), start);
 
@@ -431,26 +650,75 @@ void WindowTest::optionButtonsAreOneExclusiveGroup() {
     f.option(0)->setFocus();
     QTest::keyClick(f.option(0), Qt::Key_Space);
     QVERIFY(f.option(0)->isChecked() && !f.option(1)->isChecked());
+    f.option(0)->setChecked(false);  // not even code can leave neither chosen
+    QVERIFY(f.option(0)->isChecked() && !f.option(1)->isChecked());
     QCOMPARE(f.state(), start);
+}
+
+// As assistive technology sees and uses them: two radio buttons, where
+// Toggle chooses the one it is done on and never leaves neither chosen. The
+// calculation then counts the creature as the choice shown.
+void WindowTest::optionButtonsAreARadioPairToAssistiveTechnology() {
+    const auto toggle = [](QRadioButton* button) {
+        QAccessibleActionInterface* actions = Accessible(button)->actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    const auto checked = [](QRadioButton* button) { return Accessible(button)->state().checked != 0; };
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(Accessible(f.option(i))->role(), QAccessible::RadioButton);
+    }
+    QCOMPARE(AccessibleName(f.option(0)), QStringLiteral("Wild"));
+    QCOMPARE(AccessibleName(f.option(1)), QStringLiteral("Fully Trained"));
+
+    toggle(f.option(0));  // the chosen one
+    QVERIFY(checked(f.option(0)) && !checked(f.option(1)));
+    toggle(f.option(1));
+    QVERIFY(!checked(f.option(0)) && checked(f.option(1)));
+    toggle(f.option(1));
+    QVERIFY(!checked(f.option(0)) && checked(f.option(1)));
+
+    f.enter("Bulbasaur", "100", {"196", "196", "228", "228", "188"});
+    f.click(f.calculate());
+    QCOMPARE(f.row(0), Mask({15}));  // fully trained
+}
+
+void WindowTest::arrowKeysMoveBetweenTheOptionButtons() {
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.option(0)->setFocus();
+    QTest::keyClick(f.option(0), Qt::Key_Down);
+    QVERIFY(f.option(1)->hasFocus());
+    QVERIFY(!f.option(0)->isChecked() && f.option(1)->isChecked());
+    QTest::keyClick(f.option(1), Qt::Key_Up);
+    QVERIFY(f.option(0)->hasFocus());
+    QVERIFY(f.option(0)->isChecked() && !f.option(1)->isChecked());
 }
 
 void WindowTest::resetInEveryMode_data() {
     QTest::addColumn<bool>("complex");
     QTest::addColumn<bool>("recalculate");
-    QTest::newRow("Simple") << false << false;
-    QTest::newRow("Simple, Recalculate") << false << true;
-    QTest::newRow("Complex") << true << false;
-    QTest::newRow("Complex, Recalculate") << true << true;
+    QTest::addColumn<bool>("fullyTrained");
+    QTest::newRow("Simple, Wild") << false << false << false;
+    QTest::newRow("Simple, Fully Trained") << false << false << true;
+    QTest::newRow("Simple, Recalculate") << false << true << true;
+    QTest::newRow("Complex") << true << false << true;
+    QTest::newRow("Complex, Recalculate") << true << true << false;
 }
 
 void WindowTest::resetInEveryMode() {
     QFETCH(bool, complex);
     QFETCH(bool, recalculate);
-    f.enter("Bulbasaur", "10", {"14", "15", "18", "18", "14"});
+    QFETCH(bool, fullyTrained);
+    f.enter(kBulbasaurAt10);
     f.click(f.option(1));
-    f.click(f.option(0));  // back to Wild, chosen by the user
+    f.click(f.option(0));
     f.click(f.calculate());
-    QVERIFY(f.row(0) != 0);
+    QCOMPARE(f.rows(), kBulbasaurAt10Wild);
+    if (fullyTrained) {
+        f.click(f.option(1));
+    }
     if (complex) {
         f.action("complexmnu")->trigger();
         f.type(f.effort(0), "500");
@@ -458,47 +726,43 @@ void WindowTest::resetInEveryMode() {
     if (recalculate) {
         f.action("recalcmenu")->trigger();
     }
+    WindowState expected = f.state();
+    expected.level.clear();
+    expected.stats = {};
+    expected.efforts = {"2", "2", "2", "2", "2"};
+    expected.recalculateChecked = false;
+    expected.caption = QStringLiteral("Calculate DV");
+    expected.rows = {};
 
     f.click(f.reset());
-    QCOMPARE(f.level()->text(), QString());
-    for (int k = 0; k < 5; ++k) {
-        QCOMPARE(f.stat(k)->text(), QString());
-        QCOMPARE(f.effort(k)->text(), QStringLiteral("2"));
-        QCOMPARE(f.effort(k)->isEnabled(), complex);
-        QCOMPARE(f.row(k), 0);
-    }
-    QVERIFY(!f.action("recalcmenu")->isChecked());
-    QCOMPARE(f.calculate()->text(), QStringLiteral("Calculate DV"));
-    QCOMPARE(f.action("complexmnu")->isChecked(), complex);
-    QCOMPARE(f.action("simplemnu")->isChecked(), !complex);
+    QCOMPARE(f.state(), expected);
     QCOMPARE(f.species()->currentText(), QStringLiteral("Bulbasaur"));
-    QVERIFY(f.option(0)->isChecked());
+    QCOMPARE(f.option(1)->isChecked(), fullyTrained);
     QVERIFY(f.messages.isEmpty());
 
     // The next calculation starts afresh with the same species and training.
-    for (int k = 0; k < 5; ++k) {
-        f.type(f.stat(k), QStringList{"14", "15", "18", "18", "14"}[k]);
-    }
-    f.type(f.level(), "10");
+    f.typeStats(kBulbasaurAt10.stats);
+    f.type(f.level(), kBulbasaurAt10.level);
     f.click(f.calculate());
-    QCOMPARE(f.row(0), Mask({0}));
+    QCOMPARE(f.rows(), fullyTrained && !complex ? Rows{} : kBulbasaurAt10Wild);
 }
 
 void WindowTest::accessibleNames() {
-    const auto name = [](QObject* object) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-        return iface != nullptr ? iface->text(QAccessible::Name) : QString();
-    };
-    QCOMPARE(name(f.level()), QStringLiteral("Level"));
-    QCOMPARE(name(f.species()), QStringLiteral("Pokemon"));
-    QCOMPARE(name(f.stat(2)), QStringLiteral("Special Attack Ability Value"));
-    QCOMPARE(name(f.effort(4)), QStringLiteral("Speed Effort Points"));
-    QCOMPARE(name(f.dv(3, 7)), QStringLiteral("Special Defense DV 7"));
+    QCOMPARE(AccessibleName(f.level()), QStringLiteral("Level"));
+    QCOMPARE(AccessibleName(f.species()), QStringLiteral("Pokemon"));
+    QCOMPARE(AccessibleName(f.stat(2)), QStringLiteral("Special Attack Ability Value"));
+    QCOMPARE(AccessibleName(f.effort(4)), QStringLiteral("Speed Effort Points"));
+    QCOMPARE(AccessibleName(f.dv(3, 7)), QStringLiteral("Special Defense DV 7"));
     QCOMPARE(f.find<QLabel>(Indexed("statlbl", 1))->buddy(), f.stat(1));
     QCOMPARE(f.find<QLabel>(QStringLiteral("levellbl"))->buddy(), f.level());
+    QCOMPARE(f.find<QLabel>(QStringLiteral("pokemonlbl"))->buddy(), f.species());
+    // A screen reader names a stat box after its buddy, the row's label: the
+    // column is in the description.
+    for (int k = 0; k < 5; ++k) {
+        QVERIFY(AccessibleDescription(f.stat(k)).startsWith(QStringLiteral("Ability Value")));
+    }
 
-    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(f.find<QMenu>(QStringLiteral("optionsmnu")));
-    QVERIFY(menu != nullptr);
+    QAccessibleInterface* menu = Accessible(f.find<QMenu>(QStringLiteral("optionsmnu")));
     QStringList items;
     for (int i = 0; i < menu->childCount(); ++i) {
         items << menu->child(i)->text(QAccessible::Name);
@@ -506,6 +770,52 @@ void WindowTest::accessibleNames() {
     QVERIFY(items.contains(QStringLiteral("Recalculate")));
     QVERIFY(items.contains(QStringLiteral("Simple")));
     QVERIFY(items.contains(QStringLiteral("Complex")));
+}
+
+// Each row's summary can be read at any time; each calculation and Reset
+// shows a notification with the answer, which screen readers speak. A
+// refusal shows its message box and announces nothing.
+void WindowTest::rowSummariesAndAnnouncements() {
+    Announcements events(f.find<QWidget>(QStringLiteral("announcer")));
+    const auto summaries = [&] {
+        QStringList all;
+        for (int k = 0; k < 5; ++k) {
+            const QString summary = AccessibleDescription(f.find<QLabel>(Indexed("statlbl", k)));
+            all << summary;
+            if (AccessibleDescription(f.stat(k)) != QStringLiteral("Ability Value. ") + summary) {
+                all << QStringLiteral("stat box %1 differs").arg(k);
+            }
+        }
+        return all;
+    };
+    const QStringList none = {"Attack DVs: none", "Defense DVs: none", "Special Attack DVs: none",
+                              "Special Defense DVs: none", "Speed DVs: none"};
+    QCOMPARE(summaries(), none);
+
+    f.enter(kBulbasaurAt10);
+    f.click(f.calculate());
+    const QStringList answer = {"Attack DVs: 0", "Defense DVs: 1, 2, 3, 4, 5", "Special Attack DVs: 0, 1, 2, 3, 4",
+                                "Special Defense DVs: 0, 1, 2, 3, 4", "Speed DVs: 0, 1, 2, 3, 4"};
+    QCOMPARE(summaries(), answer);
+    QCOMPARE(events.take(), QStringList{"notification: " + answer.join(QStringLiteral(". ")) + QLatin1Char('.')});
+
+    f.type(f.level(), "");
+    f.click(f.calculate());
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(summaries(), answer);
+    QCOMPARE(events.take(), QStringList{});
+
+    // A narrowing that leaves a row empty says so.
+    f.action("recalcmenu")->trigger();
+    f.enter(kBulbasaurAt20);
+    f.type(f.stat(0), "30");
+    f.click(f.calculate());
+    QCOMPARE(summaries().first(), QStringLiteral("Attack DVs: none"));
+    QVERIFY(events.take().value(0).startsWith(QStringLiteral("notification: Attack DVs: none. Defense DVs: 1, 2, 3.")));
+
+    f.click(f.reset());
+    QCOMPARE(summaries(), none);
+    QCOMPARE(events.take(), QStringList{QStringLiteral("notification: Reset: no DVs shown.")});
 }
 
 // Alt reaches the menu bar; the arrow keys and Return choose an item.
@@ -523,6 +833,38 @@ void WindowTest::optionsMenuByKeyboard() {
     QTest::keyClick(popup, Qt::Key_Return);
     QVERIFY(f.action("complexmnu")->isChecked());
     QVERIFY(f.effort(0)->isEnabled());
+}
+
+// Alt+O opens the menu instead of typing "o" into the species list, and each
+// item's letter chooses it.
+void WindowTest::altOOpensTheOptionsMenuAndChangesNothingElse() {
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    const WindowState start = f.state();
+    QVERIFY(f.species()->hasFocus());
+    QTest::keyClick(f.species(), Qt::Key_O, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup != nullptr);
+    QCOMPARE(popup->objectName(), QStringLiteral("optionsmnu"));
+    QCOMPARE(f.state(), start);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(f.state(), start);
+
+    const auto choose = [&](char letter) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu != nullptr);
+        QTest::keyClick(menu, letter);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+    };
+    choose('c');
+    QVERIFY(f.state().complexChecked);
+    choose('s');
+    QVERIFY(f.state().simpleChecked);
+    choose('r');
+    QVERIFY(f.state().recalculateChecked);
+    QCOMPARE(f.species()->currentIndex(), -1);
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,0 +1,213 @@
+"""The window as a screen reader meets it, through the AT-SPI accessibility
+tree only: each control's role and name, the Wild / Fully Trained pair under
+the Toggle action, one calculation's row summaries and the notification a
+screen reader speaks for it, and one refusal's alert with its OK button.
+
+Run by run_atspi_test.sh, which provides the X server and the buses:
+    atspi_test.py ORVANE_BINARY
+"""
+
+import atexit
+import signal
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+STATS = ["Attack", "Defense", "Special Attack", "Special Defense", "Speed"]
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def pump(seconds=0.0, until=None):
+    """Delivers AT-SPI events for up to `seconds`, or until `until()` holds."""
+    deadline = time.monotonic() + seconds
+    while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        if until is not None and until():
+            return True
+        if time.monotonic() >= deadline:
+            return until is None
+        time.sleep(0.02)
+
+
+def walk(node):
+    """The node and its descendants, but not the 251 items of the species list."""
+    yield node
+    if node.getRoleName() == "list":
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name):
+    for node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def species_item(species, name):
+    listing = next(node for node in walk(species) if node.getRoleName() == "list")
+    return next(child for child in listing if child is not None and child.name == name)
+
+
+def states(node):
+    return set(node.getState().getStates())
+
+
+def action(node, name):
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) == name:
+            return lambda: actions.doAction(i)
+    raise AssertionError(f"{node.name!r} has no action {name!r}")
+
+
+def labelled_by(node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return []
+
+
+def spoken_name(node):
+    """What a screen reader says for a control: its labels, else its name,
+    then its description."""
+    return " ".join(labelled_by(node) or [node.name]) + " " + node.description
+
+
+def main():
+    signal.alarm(100)  # never hang the suite, whatever the buses do
+    program = subprocess.Popen([sys.argv[1]])
+    atexit.register(program.kill)
+
+    events = []
+
+    def record(event):
+        try:
+            events.append((event.source.getRoleName(), event.source.name, event.detail1))
+        except GLib.Error:
+            pass  # the object is gone already (a closed message box)
+
+    pyatspi.Registry.registerEventListener(record, "object:state-changed:showing")
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = None
+
+    def found():
+        nonlocal app
+        app = next((a for a in desktop if a is not None and a.name == "Orvane"), None)
+        return app is not None and find(app, "push button", "Calculate DV") is not None
+
+    if not check(pump(20, found), "the program appears on the accessibility bus"):
+        return
+    window = find(app, "frame", "Orvane")
+    check(window is not None, "a frame named Orvane")
+
+    # Roles and names.
+    expected = [("combo box", "Pokemon"), ("text", "Level"), ("radio button", "Wild"),
+                ("radio button", "Fully Trained"), ("push button", "Calculate DV"), ("push button", "Reset"),
+                ("menu item", "Options"), ("menu item", "Recalculate"), ("menu item", "Simple"),
+                ("menu item", "Complex"), ("label", "DV Possibilities")]
+    for stat in STATS:
+        expected += [("label", stat), ("text", stat + " Ability Value"), ("text", stat + " Effort Points")]
+        expected += [("label", f"{stat} DV {dv}") for dv in range(16)]
+    present = {(node.getRoleName(), node.name) for node in walk(window)}
+    for role, name in expected:
+        check((role, name) in present, f"{role} {name!r}")
+    for stat in STATS:
+        for column in ("Ability Value", "Effort Points"):
+            box = find(window, "text", f"{stat} {column}")
+            said = spoken_name(box)
+            check(stat in said and column in said, f"{stat} {column} box is read as {said!r}")
+
+    # The option buttons: a radio pair that Toggle can never leave empty.
+    wild = find(window, "radio button", "Wild")
+    trained = find(window, "radio button", "Fully Trained")
+
+    def choice():
+        return (pyatspi.STATE_CHECKED in states(wild), pyatspi.STATE_CHECKED in states(trained))
+
+    check(choice() == (True, False), "Wild is chosen at start")
+    for button, after in ((wild, (True, False)), (trained, (False, True)), (trained, (False, True)),
+                          (wild, (True, False))):
+        action(button, "Toggle")()
+        check(pump(3, lambda: choice() == after), f"Toggle on {button.name} leaves the choice {after}")
+    for button in (wild, trained):
+        check(pyatspi.STATE_FOCUSABLE in states(button), f"{button.name} can take the focus")
+
+    # One calculation: a wild Bulbasaur at level 10.
+    species = find(window, "combo box", "Pokemon")
+    action(species, "ShowMenu")()
+    bulbasaur = species_item(species, "Bulbasaur")
+    if check(pump(5, lambda: pyatspi.STATE_FOCUSED in states(bulbasaur)), "the species list opens on Bulbasaur"):
+        pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return picks it
+        pump(5, lambda: pyatspi.STATE_SHOWING not in states(bulbasaur))
+    find(window, "text", "Level").queryEditableText().setTextContents("10")
+    for stat, value in zip(STATS, ["14", "15", "18", "18", "14"]):
+        find(window, "text", stat + " Ability Value").queryEditableText().setTextContents(value)
+
+    answer = ["Attack DVs: 0", "Defense DVs: 1, 2, 3, 4, 5", "Special Attack DVs: 0, 1, 2, 3, 4",
+              "Special Defense DVs: 0, 1, 2, 3, 4", "Speed DVs: 0, 1, 2, 3, 4"]
+    spoken = ". ".join(answer) + "."
+    events.clear()
+    action(find(window, "push button", "Calculate DV"), "Press")()
+    shown = ("notification", spoken, 1)
+    check(pump(10, lambda: shown in events), f"a notification is shown that says {spoken!r}")
+    for stat, summary in zip(STATS, answer):
+        check(find(window, "label", stat).description == summary, f"the {stat} row reads {summary!r}")
+        check(summary in find(window, "text", stat + " Ability Value").description,
+              f"the {stat} box describes {summary!r}")
+    check(pyatspi.STATE_SHOWING in states(find(window, "label", "Defense DV 5")), "Defense DV 5 is shown")
+    check(pyatspi.STATE_SHOWING not in states(find(window, "label", "Defense DV 0")), "Defense DV 0 is hidden")
+
+    # One refusal: an alert with the message and one OK button, which closes it.
+    find(window, "text", "Level").queryEditableText().setTextContents("")
+    events.clear()
+    action(find(window, "push button", "Calculate DV"), "Press")()
+    alert = None
+
+    def alert_shown():
+        nonlocal alert
+        alert = next((node for node in app if node is not None and node.getRoleName() == "alert"
+                      and pyatspi.STATE_SHOWING in states(node)), None)
+        return alert is not None
+
+    if check(pump(10, alert_shown), "the refusal shows an alert"):
+        texts = [node.name for node in walk(alert)] + [alert.description]
+        check("Please enter a level amount." in texts, f"the alert says the message (it holds {texts})")
+        buttons = [node for node in walk(alert) if node.getRoleName() == "push button"]
+        check([b.name for b in buttons] == ["OK"], f"the alert has one OK button ({[b.name for b in buttons]})")
+        if buttons:
+            action(buttons[0], "Press")()
+            check(pump(10, lambda: not alert_shown()), "OK closes the alert")
+    check(not any(role == "notification" and showing for role, _, showing in events),
+          "the refusal announces no answer")
+    check(find(window, "label", "Attack").description == answer[0], "the refusal leaves the answer as it was")
+
+    # Reset clears the answer, and says so.
+    events.clear()
+    action(find(window, "push button", "Reset"), "Press")()
+    check(pump(10, lambda: ("notification", "Reset: no DVs shown.", 1) in events), "Reset is announced")
+    check(find(window, "label", "Attack").description == "Attack DVs: none", "Reset clears the row summaries")
+
+
+if __name__ == "__main__":
+    main()
+    print(f"{len(failures)} failed" if failures else "all AT-SPI checks passed", flush=True)
+    sys.exit(1 if failures else 0)

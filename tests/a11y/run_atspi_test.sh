@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs the accessibility test of the real program the way a screen reader
+# meets it: in a D-Bus session of its own, with its own X server (Xvfb) and
+# AT-SPI bus, on the xcb platform. Needs no display of the caller's.
+#   run_atspi_test.sh ORVANE_BINARY [CLIENT_SCRIPT]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+binary=$(realpath "$1")
+client=${2:-$here/atspi_test.py}
+
+if [ -z "${ORVANE_ATSPI_SESSION:-}" ]; then
+    export ORVANE_ATSPI_SESSION=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+# An X server on the first free display number.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(tr -d '\n' <"$work/display")
+
+# The accessibility bus and its registry, as a desktop session starts them.
+launcher=$(command -v at-spi-bus-launcher || echo /usr/libexec/at-spi-bus-launcher)
+"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+export XDG_RUNTIME_DIR=$work
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_ACCESSIBILITY=1
+export NO_AT_BRIDGE=0
+# Debian's own Python, which has the AT-SPI bindings (another python3 may come first on PATH).
+status=0
+/usr/bin/python3 "$client" "$binary" || status=$?
+exit "$status"

@@ -1,0 +1,37 @@
+// What a screen reader hears of the answer: a summary of each row's DVs, and
+// an announcement after every calculation and Reset.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "engine/dvpossibilities.h"
+
+namespace orvane {
+
+// "Attack DVs: 3, 7, 11", or "Attack DVs: none" for a row with no DV shown.
+QString RowSummary(int stat, std::uint16_t row);
+
+// The five row summaries of an answer, one sentence each.
+QString AnswerSummary(const DvPossibilities& dvs);
+
+// A part of the window that only assistive technology perceives: it paints
+// nothing and takes no input or focus. Each announcement hides it and shows it
+// again with the new message, which clients see as a notification being shown
+// (screen readers speak it) whose name is the message.
+class Announcer final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget* parent);
+
+    void announce(const QString& message);
+    [[nodiscard]] const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,46 @@
+#include "ui/formlayout.h"
+
+#include <QFontInfo>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace orvane::layout {
+
+TwipScale::TwipScale(const QFont& font) : fontPixels_(std::max(kDesignFontPixels, QFontInfo(font).pixelSize())) {}
+
+void Place(QWidget* widget, const Box& box, const TwipScale& scale) {
+    widget->setGeometry(scale.toPixels(box.left), scale.toPixels(box.top), scale.toPixels(box.width),
+                        scale.toPixels(box.height));
+}
+
+void GrowToCaption(QWidget* widget) {
+    const int needed = widget->sizeHint().width();
+    if (needed > widget->width()) {
+        widget->resize(needed, widget->height());
+    }
+}
+
+void GrowLeftToCaptions(QPushButton* button, const QStringList& captions) {
+    const QString current = button->text();
+    int needed = 0;
+    for (const QString& caption : captions) {
+        button->setText(caption);
+        needed = std::max(needed, button->sizeHint().width());
+    }
+    button->setText(current);
+    if (needed > button->width()) {
+        const QRect box = button->geometry();
+        button->setGeometry(box.right() + 1 - needed, box.top(), needed, box.height());
+    }
+}
+
+void GrowToIndicator(QWidget* widget) {
+    const int needed = widget->sizeHint().height();
+    if (needed > widget->height()) {
+        const QRect box = widget->geometry();
+        widget->setGeometry(box.left(), box.top() - (needed - box.height()) / 2, box.width(), needed);
+    }
+}
+
+}  // namespace orvane::layout

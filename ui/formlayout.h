@@ -1,0 +1,94 @@
+// The window's layout: where every control sits, in twips, and the rules that
+// turn twips into pixels and let a control grow to fit its caption.
+#pragma once
+
+#include <QStringList>
+
+#include <array>
+
+#include "engine/stats.h"
+
+class QFont;
+class QPushButton;
+class QWidget;
+
+namespace orvane::layout {
+
+// A position and size in twips (1/1440 inch), relative to the client area
+// below the menu bar.
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline constexpr int kClientWidth = 9900;
+inline constexpr int kClientHeight = 3195;
+
+inline constexpr Box kPokemonLabel{120, 120, 1695, 255};
+inline constexpr Box kPokemonList{120, 360, 1695, 315};
+inline constexpr Box kLevelLabel{2280, 120, 615, 255};
+inline constexpr Box kLevelText{2280, 360, 615, 285};
+inline constexpr std::array<Box, 2> kOptions{{{3360, 240, 1215, 195}, {3360, 480, 1215, 195}}};
+inline constexpr Box kCalculateButton{7440, 120, 1335, 615};
+inline constexpr Box kResetButton{8880, 240, 975, 375};
+inline constexpr Box kDvHeading{6120, 840, 1335, 255};
+inline constexpr Box kAbilityHeading{1680, 1080, 975, 255};
+inline constexpr Box kEffortHeading{2880, 1080, 975, 255};
+
+// The stat rows: row k has its top at 1320 + 360 k; DV label d of a row has
+// its left at 4080 + 360 d.
+constexpr int RowTop(int stat) {
+    return 1320 + 360 * stat;
+}
+constexpr Box StatLabelBox(int stat) {
+    return {120, RowTop(stat), 1215, 255};
+}
+constexpr Box StatTextBox(int stat) {
+    return {1680, RowTop(stat), 615, 285};
+}
+constexpr Box EffortTextBox(int stat) {
+    return {2880, RowTop(stat), 615, 285};
+}
+constexpr Box DvLabelBox(int stat, int dv) {
+    return {4080 + 360 * dv, RowTop(stat), 255, 255};
+}
+
+// How twips become pixels. A twip is a physical unit and a larger font is what
+// a larger logical resolution means, so, as with dialog units, the scale comes
+// from the font: 15 twips a pixel at the design font of 12 pixels (9 points at
+// 96 dots per inch), proportionally more at a larger one. A smaller font keeps
+// the design scale, so that the style's fixed parts (indicators, frames) still
+// fit.
+class TwipScale {
+public:
+    explicit TwipScale(const QFont& font);
+
+    // Rounded down; at the design font exactly twips / 15.
+    [[nodiscard]] int toPixels(int twips) const { return twips * fontPixels_ / (kTwipsPerPixel * kDesignFontPixels); }
+
+    static constexpr int kTwipsPerPixel = 15;
+    static constexpr int kDesignFontPixels = 12;
+
+private:
+    int fontPixels_;
+};
+
+void Place(QWidget* widget, const Box& box, const TwipScale& scale);
+
+// A caption wider than its box would be cut off. Labels and option buttons are
+// transparent and have free space to their right, so they grow to the width
+// their caption needs, keeping their left and top.
+void GrowToCaption(QWidget* widget);
+
+// The calculate button's two captions may not fit its box. It has free space
+// to its left (its right neighbour is close), so it grows leftwards, once, to
+// fit the wider caption: it does not jump when the caption changes.
+void GrowLeftToCaptions(QPushButton* button, const QStringList& captions);
+
+// An option button's box is lower than the style's indicator: it grows to the
+// height it needs, around the same middle line.
+void GrowToIndicator(QWidget* widget);
+
+}  // namespace orvane::layout
