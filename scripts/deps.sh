@@ -39,6 +39,7 @@ orvane_ensure_packages() {
 # What building the tool needs.
 ORVANE_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
 # What the test suite needs besides (file: CPack reads the package's binaries
-# with it; Xvfb, D-Bus, AT-SPI and its Python client: the accessibility test).
+# with it; locales: the sources of the locales the number test builds; Xvfb,
+# D-Bus, AT-SPI and its Python client: the accessibility test).
 ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy git clang-14 libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev file xvfb dbus-daemon dbus-x11 at-spi2-core python3 python3-pyatspi)
+    desktop-file-utils appstream dpkg-dev file locales xvfb dbus-daemon dbus-x11 at-spi2-core python3 python3-pyatspi)

@@ -43,15 +43,19 @@ TEST(ReadNumber, ExtremeLengths) {
 }
 
 // A locale whose decimal point is a comma must not change how "1.5" reads.
+// The test command builds both locales (LOCPATH); the test fails rather than
+// skips when one is missing, so it cannot pass without checking anything.
 TEST(ReadNumber, FullStopIsTheDecimalPointInEveryLocale) {
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            EXPECT_EQ(ReadNumber("1.5"), 1.5) << name;
-            EXPECT_EQ(ReadNumber("1,5"), 1.0) << name;
-        }
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
+            << name << " is not available: build it with tests/engine/make_locales.sh DIR and set LOCPATH=DIR";
+        ASSERT_EQ(*std::localeconv()->decimal_point, ',') << name;
+        EXPECT_EQ(ReadNumber("1.5"), 1.5) << name;
+        EXPECT_EQ(ReadNumber("1,5"), 1.0) << name;
+        EXPECT_EQ(ReadNumber("-2.25x"), -2.25) << name;
     }
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(Rounding, HalvesGoToTheEvenInteger) {

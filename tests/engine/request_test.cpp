@@ -108,6 +108,12 @@ TEST(CalculationRequest, ChecksInTheirOrder) {
              in.stats[4] = "1000";
          },
          M::StatTooHigh},
+        {"a stat above 999 beats a level below 16 bits: upper bounds come first",
+         [](RequestInputs& in) {
+             in.level = "-40000";
+             in.stats[1] = "1000";
+         },
+         M::StatTooHigh},
         {"a level below 16 bits beats a low stat",
          [](RequestInputs& in) {
              in.level = "-40000";
@@ -199,6 +205,28 @@ TEST(CalculationRequest, EffortValuesComeFromTheMode) {
     EXPECT_EQ(Fresh(in).Row(kAttack), 1U << 15) << "Complex takes the rounded box";
     in.efforts[0] = "2";
     EXPECT_EQ(Fresh(in).Row(kAttack), 0) << "Complex ignores the training choice";
+}
+
+// Bulbasaur at level 7, where effort values 2 and 3 give different Attack
+// stats: Attack 12 fits DVs 1 to 8 at 2 (Wild), Attack 13 DVs 8 to 15 at 3.
+TEST(CalculationRequest, EffortValuesAreExact) {
+    RequestInputs in = ValidInputs();
+    in.level = "7";
+    in.stats = {"12", "0", "0", "0", "0"};
+    EXPECT_EQ(Fresh(in).Row(kAttack), 0x01FE) << "Wild is effort value 2";
+
+    in.simple = false;
+    in.stats[0] = "13";
+    struct Case {
+        const char* effort;
+        std::uint16_t attack;
+    };
+    // Effort texts are rounded half to even, not cut: 2.6 is 3, 2.5 is 2.
+    for (const Case& c : {Case{"3", 0xFF00}, Case{"2.6", 0xFF00}, Case{"3.4", 0xFF00}, Case{"2.5", 0xFE00},
+                          Case{"2.4", 0xFE00}, Case{"2", 0xFE00}}) {
+        in.efforts[0] = c.effort;
+        EXPECT_EQ(Fresh(in).Row(kAttack), c.attack) << "effort " << c.effort;
+    }
 }
 
 TEST(CalculationRequest, RecalculateNarrowsTheEarlierDvs) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <set>
 #include <sstream>
 #include <string>
@@ -173,6 +174,30 @@ TEST(SpeciesTable, FixedRowsHoldTheirValues) {
         EXPECT_EQ(entry.base, row.values) << row.name;
         EXPECT_EQ(Lookup(row.name), row.values) << row.name;
     }
+}
+
+// A fingerprint (64-bit FNV-1a) of the whole table as the program sees it:
+// every name in order, then its five base values as looked up by name. Any
+// edit of a name, a value or the order changes it. After a deliberate change
+// of the data, print the new value with the failure message and update it.
+TEST(SpeciesTable, WholeTableFingerprint) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto mix = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    };
+    for (const std::string_view name : SpeciesNames()) {
+        for (const char c : name) {
+            mix(static_cast<unsigned char>(c));
+        }
+        mix(0);
+        for (int stat = 0; stat < kStatCount; ++stat) {
+            const auto value = static_cast<std::uint16_t>(BaseValue(name, stat));
+            mix(static_cast<unsigned char>(value & 0xFFU));
+            mix(static_cast<unsigned char>(value >> 8U));
+        }
+    }
+    EXPECT_EQ(hash, 0xd79112fc67c415b2ULL) << std::hex << "fingerprint now 0x" << hash;
 }
 
 // The lookup matches whole names only: case, spaces and punctuation count,
