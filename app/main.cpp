@@ -1,10 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 
 #include "ui/orvaneform.h"
 
+namespace {
+// The version as what(1) finds it in the binary, stripped or not; the package
+// test reads it there.
+[[gnu::used]] constexpr char kWhat[] = "@(#)Orvane " ORVANE_VERSION;
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
     orvane::OrvaneForm window;
     window.show();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Cost of one calculation request against its floor, the 80 bare formula
 // evaluations (16 DVs for each of 5 stats) with the base values already known.
 //

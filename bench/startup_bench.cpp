@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Start-up of the main window against a bare QMainWindow of the same size:
 // build it, show it and process events until it is exposed, then destroy it.
 //

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
 # orvane_add_test(NAME name COMMAND command [args...]
 #                 [TIMEOUT seconds] [LABELS label...] [ENVIRONMENT VAR=value...])
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Which DVs (0 to 15) are still possible for each of the five stats.
 #pragma once
 

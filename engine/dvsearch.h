@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // The DV possibilities search: which DVs give the typed stats.
 #pragma once
 

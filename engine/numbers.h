@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Reading numbers from the text boxes and rounding them to whole numbers.
 #pragma once
 

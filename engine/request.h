@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // One calculation request: the window's inputs as texts, checked in a fixed
 // order, converted, and handed to the DV possibilities search.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // The built-in species table: 251 species of the second-generation games, each
 // with its base values for Attack, Defense, Special Attack, Special Defense and
 // Speed.

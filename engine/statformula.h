@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // The stat formula of the second-generation games:
 //
 //   stat = floor(((sqrt(E * 256 - 512) + 16) / 128 + (B + DV)) * L / 50 + 5)

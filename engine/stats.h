@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Stat indices and DV bounds shared by the whole engine.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
 # Sourced by the run and test commands: installs the Debian packages that are
 # missing, as root or through sudo, without asking.
 
@@ -40,6 +42,8 @@ orvane_ensure_packages() {
 ORVANE_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
 # What the test suite needs besides (file: CPack reads the package's binaries
 # with it; locales: the sources of the locales the number test builds; Xvfb,
-# D-Bus, AT-SPI and its Python client: the accessibility test).
+# D-Bus, AT-SPI and its Python client: the accessibility test; reuse and
+# lintian: the licence and package checks).
 ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy git clang-14 libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev file locales xvfb dbus-daemon dbus-x11 at-spi2-core python3 python3-pyatspi)
+    desktop-file-utils appstream dpkg-dev file locales xvfb dbus-daemon dbus-x11 at-spi2-core python3 python3-pyatspi
+    reuse lintian)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // What a screen reader hears of the answer: a summary of each row's DVs, and
 // an announcement after every calculation and Reset.
 #pragma once

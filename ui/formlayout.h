@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // The window's layout: where every control sits, in twips, and the rules that
 // turn twips into pixels and let a control grow to fit its caption.
 #pragma once

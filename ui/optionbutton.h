@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // The training choice's option buttons: "Wild" and "Fully Trained".
 #pragma once
 

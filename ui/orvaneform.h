@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // The main window: species, level, the five stats and their effort points,
 // the training choice, and the DV possibilities of each stat.
 #pragma once

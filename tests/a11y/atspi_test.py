@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
 """The window as a screen reader meets it, through the AT-SPI accessibility
 tree only: each control's role and name, the Wild / Fully Trained pair under
 the Toggle action, one calculation's row summaries and the notification a

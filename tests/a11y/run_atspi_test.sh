@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
 # Runs the accessibility test of the real program the way a screen reader
 # meets it: in a D-Bus session of its own, with its own X server (Xvfb) and
 # AT-SPI bus, on the xcb platform. Needs no display of the caller's.

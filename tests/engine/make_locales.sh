@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
 # Builds the locales that the number-reading test switches to (their decimal
 # point is a comma) into a folder of the build, for LOCPATH: no root needed,
 # nothing of the system's changes.

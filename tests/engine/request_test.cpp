@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 #include "engine/request.h"
 
 #include <gtest/gtest.h>

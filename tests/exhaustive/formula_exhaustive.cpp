@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Checks the stat formula's double-precision steps on every point of
 //   effort value 2..65025  x  level -100..100  x  B + DV 0..245
 // (about 3.2 billion points) against the floor of the formula's exact value,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Fuzzes number reading and the 16-bit rounding with arbitrary texts.
 #include <cmath>
 #include <cstdint>

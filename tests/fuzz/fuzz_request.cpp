@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Fuzzes the whole calculation request: arbitrary texts, flags and an
 // arbitrary earlier DV state. Checks what must hold for every request:
 // a refusal gives the message of the first failed check and changes nothing;

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks the tree, validates the
 # desktop file and the AppStream data, reads the .ico's directory, and builds
-# the Debian package, unpacks it into a temporary root and starts the tool
-# from there.
+# the Debian package, checks it with lintian, checks that its version, the
+# newest release of the AppStream data and of the changelog and the program's
+# own agree, unpacks it into a temporary root and starts the tool from there.
 #   check_install.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -19,6 +22,9 @@ expected=(
     "$share/applications/$id.desktop"
     "$share/metainfo/$id.metainfo.xml"
     "$share/icons/hicolor/scalable/apps/$id.svg"
+    "$share/man/man1/orvane.1.gz"
+    "$share/doc/orvane/copyright"
+    "$share/doc/orvane/changelog.gz"
 )
 for size in 16 32 48 64 128 256; do
     expected+=("$share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -40,6 +46,13 @@ appstreamcli validate --no-net --explain "$share/metainfo/$id.metainfo.xml" || f
 grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "desktop file names another icon"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
     fail "metainfo launches another desktop id"
+grep -q "<project_license>MIT</project_license>" "$share/metainfo/$id.metainfo.xml" || fail "metainfo licence"
+# No address is invented: a homepage or screenshot appears only when configured.
+homepage=$(sed -n 's/^ORVANE_HOMEPAGE_URL:STRING=//p' "$build/CMakeCache.txt")
+screenshot=$(sed -n 's/^ORVANE_SCREENSHOT_URL:STRING=//p' "$build/CMakeCache.txt")
+[ -n "$homepage" ] || ! grep -q '<url' "$share/metainfo/$id.metainfo.xml" || fail "metainfo has an unconfigured url"
+[ -n "$screenshot" ] || ! grep -q '<screenshot' "$share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo has an unconfigured screenshot"
 
 # The .ico: its directory lists 32x32 in 2 colours, 32x32 and 16x16 in 16 colours,
 # then 32-bit images (width, height, colour count, bits per pixel of each entry).
@@ -80,7 +93,28 @@ for dependency in $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/|.*//; s/ //g')
     dpkg-query -W "$dependency" >/dev/null 2>&1 || apt-cache show "$dependency" >/dev/null 2>&1 ||
         fail "depends on $dependency, which no archive knows"
 done
+# One version everywhere: the package, the newest release of the AppStream
+# data and of the changelog, and the program's own (as what(1) reads it).
+release=$(grep -o '<release version="[^"]*"' "$share/metainfo/$id.metainfo.xml" | head -n1 | cut -d'"' -f2)
+[ "$release" = "$version" ] || fail "newest AppStream release $release, package $version"
+changelog=$(zcat "$share/doc/orvane/changelog.gz" | head -n1 | sed -n 's/^orvane (\([^)]*\)).*/\1/p')
+[ "$changelog" = "$version" ] || fail "newest changelog entry $changelog, package $version"
+
 dpkg-deb -x "$deb" "$work/root"
+own=$(strings -a "$work/root/usr/bin/orvane" | sed -n 's/^@(#)Orvane //p' | sort -u)
+[ "$own" = "$version" ] || fail "the program says it is version '$own', the package $version"
+
+# lintian, with no error and no warning. It is not to be run as root, so as
+# root it runs as nobody, on a copy of the package that nobody can read.
+lint=$work/lintian
+mkdir -m 755 "$lint" && cp "$deb" "$lint/" && chmod 644 "$lint"/*.deb
+run_lintian=(lintian --fail-on error,warning --display-info --tag-display-limit 0)
+if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$work"
+    run_lintian=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$lint" TMPDIR="$lint"
+        "${run_lintian[@]}")
+fi
+"${run_lintian[@]}" "$lint"/*.deb || fail "lintian"
 if ldd "$work/root/usr/bin/orvane" | grep -q 'not found'; then
     fail "unresolved libraries: $(ldd "$work/root/usr/bin/orvane" | grep 'not found')"
 fi

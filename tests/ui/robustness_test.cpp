@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Thousands of random user actions against the real window: typing any text
 // into any box, picking species, every menu item, the option buttons, Reset
 // and Calculate, with each refusal answered in the real message box. After

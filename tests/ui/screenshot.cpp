@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Renders the window after one real calculation into a PNG file, for the
 // README: wild Bulbasaur at level 10. Run with QT_QPA_PLATFORM=offscreen.
 //

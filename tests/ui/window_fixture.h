@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // A shown main window whose refusal messages are collected instead of shown
 // in a modal box, with lookups of its controls by object name and its state
 // as a user sees it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // The main window driven through its real controls on the offscreen platform.
 #include <QAccessible>
 #include <QFontInfo>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
 // Renders the application icon from its one SVG source at build time:
 //   iconrender SOURCE.svg OUTPUT_DIR NAME
 // writes OUTPUT_DIR/hicolor/<n>x<n>/apps/NAME.png for n = 16, 32, 48, 64,
