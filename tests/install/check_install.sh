@@ -114,7 +114,8 @@ if [ "$(id -u)" -eq 0 ]; then
     run_lintian=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$lint" TMPDIR="$lint"
         "${run_lintian[@]}")
 fi
-"${run_lintian[@]}" "$lint"/*.deb || fail "lintian"
+# From a folder nobody may enter: the build's may be closed to others.
+(cd "$lint" && "${run_lintian[@]}" ./*.deb) || fail "lintian"
 if ldd "$work/root/usr/bin/orvane" | grep -q 'not found'; then
     fail "unresolved libraries: $(ldd "$work/root/usr/bin/orvane" | grep 'not found')"
 fi
