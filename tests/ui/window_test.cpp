@@ -315,19 +315,19 @@ QSet<QString> Clipped(const QWidget* client) {
                 }
             }
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-            // Both captions of the calculate button must fit.
-            auto* probe = new QPushButton(button->parentWidget());
-            probe->setFont(button->font());
-            for (const char* caption : {"Calculate DV", "Recalculate DV", "Reset"}) {
-                probe->setText(QLatin1String(caption));
-                if (button->text() == QLatin1String(caption) ||
-                    (name == QLatin1String("orvanecmd") && QLatin1String(caption) != QLatin1String("Reset"))) {
-                    if (probe->sizeHint().width() > button->width() || probe->sizeHint().height() > button->height()) {
-                        clipped << name + QLatin1Char(':') + QLatin1String(caption);
-                    }
+            // The calculate button must fit both its captions.
+            const QStringList captions =
+                name == QLatin1String("orvanecmd")
+                    ? QStringList{QStringLiteral("Calculate DV"), QStringLiteral("Recalculate DV")}
+                    : QStringList{button->text()};
+            QPushButton probe;
+            probe.setFont(button->font());
+            for (const QString& caption : captions) {
+                probe.setText(caption);
+                if (probe.sizeHint().width() > button->width() || probe.sizeHint().height() > button->height()) {
+                    clipped << name + QLatin1Char(':') + caption;
                 }
             }
-            delete probe;
         } else if (widget->sizeHint().width() > widget->width() || widget->sizeHint().height() > widget->height()) {
             clipped << name;
         }
