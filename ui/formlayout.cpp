@@ -45,4 +45,31 @@ void GrowToIndicator(QWidget* widget) {
     }
 }
 
+void FormLayout::add(QWidget* widget, const Box& box, Fit fit, const QStringList& captions, QWidget* model) {
+    entries_.push_back({widget, box, fit, captions, model});
+}
+
+void FormLayout::apply(const TwipScale& scale) const {
+    for (const Entry& entry : entries_) {
+        Place(entry.widget, entry.box, scale);
+        switch (entry.fit) {
+        case Fit::Box:
+            break;
+        case Fit::Caption:
+            GrowToCaption(entry.widget);
+            break;
+        case Fit::CaptionAndIndicator:
+            GrowToCaption(entry.widget);
+            GrowToIndicator(entry.widget);
+            break;
+        case Fit::LeftToCaptions:
+            GrowLeftToCaptions(static_cast<QPushButton*>(entry.widget), entry.captions);
+            break;
+        case Fit::SizeOfModel:
+            entry.widget->resize(entry.model->size());
+            break;
+        }
+    }
+}
+
 }  // namespace orvane::layout

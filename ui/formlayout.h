@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 #include "engine/stats.h"
 
@@ -65,6 +66,7 @@ constexpr Box DvLabelBox(int stat, int dv) {
 // fit.
 class TwipScale {
 public:
+    TwipScale() = default;  // the design scale
     explicit TwipScale(const QFont& font);
 
     // Rounded down; at the design font exactly twips / 15.
@@ -74,10 +76,38 @@ public:
     static constexpr int kDesignFontPixels = 12;
 
 private:
-    int fontPixels_;
+    int fontPixels_ = kDesignFontPixels;
 };
 
 void Place(QWidget* widget, const Box& box, const TwipScale& scale);
+
+// How a control may differ from its box to show what it holds.
+enum class Fit {
+    Box,                  // exactly its box
+    Caption,              // wider to the right, to its caption (labels)
+    CaptionAndIndicator,  // wider to the right and taller around its middle (option buttons)
+    LeftToCaptions,       // wider to the left, to every caption it takes (the calculate button)
+    SizeOfModel,          // the size of a model control placed before it (DV labels of rows 1 to 4)
+};
+
+// The controls of a form with their boxes and fits, so that they can be placed
+// again at another scale, when the font changes.
+class FormLayout {
+public:
+    void add(QWidget* widget, const Box& box, Fit fit, const QStringList& captions = {}, QWidget* model = nullptr);
+    // Places every control in the order added.
+    void apply(const TwipScale& scale) const;
+
+private:
+    struct Entry {
+        QWidget* widget;
+        Box box;
+        Fit fit;
+        QStringList captions;
+        QWidget* model;
+    };
+    std::vector<Entry> entries_;
+};
 
 // A caption wider than its box would be cut off. Labels and option buttons are
 // transparent and have free space to their right, so they grow to the width

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -45,18 +46,16 @@ QString Latin1(std::string_view text) {
 }  // namespace
 
 template <typename Widget>
-Widget* OrvaneForm::make(QWidget* parent, const QString& objectName, const Box& box) const {
+Widget* OrvaneForm::make(QWidget* parent, const QString& objectName, const Box& box, layout::Fit fit) {
     auto* widget = new Widget(parent);
     widget->setObjectName(objectName);
-    layout::Place(widget, box, scale_);
+    layout_.add(widget, box, fit);
     return widget;
 }
 
-QLabel* OrvaneForm::makeLabel(QWidget* parent, const QString& objectName, const QString& caption,
-                              const Box& box) const {
-    auto* label = make<QLabel>(parent, objectName, box);
+QLabel* OrvaneForm::makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const Box& box) {
+    auto* label = make<QLabel>(parent, objectName, box, layout::Fit::Caption);
     label->setText(caption);
-    layout::GrowToCaption(label);
     return label;
 }
 
@@ -67,7 +66,6 @@ int OrvaneForm::twipsToPixels(int twips) const {
 OrvaneForm::OrvaneForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      scale_(QApplication::font()),
       messageHandler_(&OrvaneForm::showMessageBox) {
     setObjectName(QStringLiteral("orvaneform"));
     setWindowTitle(QStringLiteral("Orvane"));
@@ -75,20 +73,20 @@ OrvaneForm::OrvaneForm(QWidget* parent)
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twipsToPixels(layout::kClientWidth), twipsToPixels(layout::kClientHeight));
     setCentralWidget(client);
     buildControls(client);
     buildMenu();
     setFocusOrder();
     // Fixed single border: the window keeps the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
+    placeControls();
 
     loadSteps();
 }
 
 void OrvaneForm::buildControls(QWidget* client) {
     using namespace layout;
+    // Controls are placed once all exist (placeControls), in the order made here.
     pokemonlbl_ = makeLabel(client, QStringLiteral("pokemonlbl"), QStringLiteral("Pokemon"), kPokemonLabel);
     pokemoncmb_ = make<QComboBox>(client, QStringLiteral("pokemoncmb"), kPokemonList);
     pokemoncmb_->setEditable(false);
@@ -101,19 +99,20 @@ void OrvaneForm::buildControls(QWidget* client) {
     const std::array<QString, 2> optionCaptions = {QStringLiteral("Wild"), QStringLiteral("Fully Trained")};
     std::array<OptionButton*, 2> options{};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        options[i] = make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i]);
+        options[i] =
+            make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i], Fit::CaptionAndIndicator);
         options[i]->setText(optionCaptions[i]);
-        GrowToCaption(options[i]);
-        GrowToIndicator(options[i]);
         Option1_[i] = options[i];
     }
     options[0]->setPartner(options[1]);
     options[1]->setPartner(options[0]);
 
-    orvanecmd_ = make<QPushButton>(client, QStringLiteral("orvanecmd"), kCalculateButton);
+    orvanecmd_ = new QPushButton(client);
+    orvanecmd_->setObjectName(QStringLiteral("orvanecmd"));
+    layout_.add(orvanecmd_, kCalculateButton, Fit::LeftToCaptions,
+                {QString::fromLatin1(kCalculateCaption), QString::fromLatin1(kRecalculateCaption)});
     orvanecmd_->setText(QString::fromLatin1(kCalculateCaption));
     orvanecmd_->setAutoDefault(false);
-    GrowLeftToCaptions(orvanecmd_, {QString::fromLatin1(kCalculateCaption), QString::fromLatin1(kRecalculateCaption)});
     resetcmd_ = make<QPushButton>(client, QStringLiteral("resetcmd"), kResetButton);
     resetcmd_->setText(QStringLiteral("Reset"));
     resetcmd_->setAutoDefault(false);
@@ -140,14 +139,12 @@ void OrvaneForm::buildControls(QWidget* client) {
         efforttxt_[k]->setEnabled(false);
         for (int dv = 0; dv < kDvCount; ++dv) {
             const auto d = static_cast<std::size_t>(dv);
-            auto* label = make<QLabel>(client, Indexed(kDvArrayNames[k], dv), DvLabelBox(stat, dv));
+            // Every row shows the same sixteen numbers: they are measured in the first row only.
+            auto* label = new QLabel(client);
+            label->setObjectName(Indexed(kDvArrayNames[k], dv));
+            layout_.add(label, DvLabelBox(stat, dv), stat == 0 ? Fit::Caption : Fit::SizeOfModel, {},
+                        stat == 0 ? nullptr : dvLabels_[0][d]);
             label->setText(QString::number(dv));
-            // Every row shows the same sixteen numbers: measure them in the first row only.
-            if (stat == 0) {
-                GrowToCaption(label);
-            } else {
-                label->resize(dvLabels_[0][d]->size());
-            }
             label->setAccessibleName(statName + QStringLiteral(" DV ") + QString::number(dv));
             label->setVisible(false);
             dvLabels_[k][d] = label;
@@ -157,6 +154,23 @@ void OrvaneForm::buildControls(QWidget* client) {
     pokemoncmb_->setAccessibleName(QStringLiteral("Pokemon"));
     announcer_ = new Announcer(client);
     describeRows(DvPossibilities{});
+}
+
+// Every control at its twips, at the scale of the window's font. A new font
+// (the desktop's, changed while the window is open) places them all again
+// once every control has it.
+void OrvaneForm::placeControls() {
+    scale_ = layout::TwipScale(font());
+    centralWidget()->setFixedSize(twipsToPixels(layout::kClientWidth), twipsToPixels(layout::kClientHeight));
+    layout_.apply(scale_);
+    adjustSize();
+}
+
+void OrvaneForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        QMetaObject::invokeMethod(this, &OrvaneForm::placeControls, Qt::QueuedConnection);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void OrvaneForm::buildMenu() {

@@ -43,14 +43,19 @@ public:
     // button, no icon.
     static void showMessageBox(QWidget* parent, const QString& message);
 
-    // Twips (1/1440 inch) to device-independent pixels at the scale the
-    // window was built with (15 twips a pixel at the design font).
+    // Twips (1/1440 inch) to device-independent pixels at the scale of the
+    // window's font (15 twips a pixel at the design font).
     [[nodiscard]] int twipsToPixels(int twips) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     template <typename Widget>
-    Widget* make(QWidget* parent, const QString& objectName, const layout::Box& box) const;
-    QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const layout::Box& box) const;
+    Widget* make(QWidget* parent, const QString& objectName, const layout::Box& box,
+                 layout::Fit fit = layout::Fit::Box);
+    QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const layout::Box& box);
+    void placeControls();
 
     void buildControls(QWidget* client);
     void buildMenu();
@@ -94,6 +99,7 @@ private:
     bool Recalculate_ = false;
     std::string Pokemon_;
 
+    layout::FormLayout layout_;
     layout::TwipScale scale_;
     Announcer* announcer_ = nullptr;
     MessageHandler messageHandler_;

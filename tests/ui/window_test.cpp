@@ -95,6 +95,7 @@ private slots:
     void controlsSitAtTheirTwipPositions();
     void layoutFollowsTheFont_data();
     void layoutFollowsTheFont();
+    void layoutFollowsAFontChangeWhileOpen();
     void dvLabelsShowTheirNumbers();
     void tabVisitsTheControlsInOrder();
     void freshCalculationThenNarrowing();
@@ -412,6 +413,36 @@ void WindowTest::layoutFollowsTheFont() {
     QVERIFY2(newlyClipped.isEmpty(), qPrintable(QStringList(newlyClipped.values()).join(QStringLiteral(", "))));
     const QSet<QString> newOverlaps = Overlaps(client) - overlapsAtDefault;
     QVERIFY2(newOverlaps.isEmpty(), qPrintable(QStringList(newOverlaps.values()).join(QStringLiteral(", "))));
+}
+
+// The desktop's font changes while the window is open: every control moves
+// to where a window opened with that font has it, and back again.
+void WindowTest::layoutFollowsAFontChangeWhileOpen() {
+    const auto geometries = [](const QWidget* window) {
+        QMap<QString, QRect> all;
+        for (const Placement& at : Placements()) {
+            all[at.name] = window->findChild<QWidget*>(at.name)->geometry();
+        }
+        all[QStringLiteral("client")] = window->findChild<QWidget*>(QStringLiteral("client"))->geometry();
+        return all;
+    };
+    const QMap<QString, QRect> atDefault = geometries(f.window.get());
+    const QSize sizeAtDefault = f.window->size();
+
+    QFont large = defaultFont_;
+    large.setPointSizeF(14);
+    QApplication::setFont(large);
+    QTRY_COMPARE(f.window->centralWidget()->width(), 9900 * QFontInfo(large).pixelSize() / 180);
+    orvane::OrvaneForm opened;
+    opened.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opened));
+    QCOMPARE(geometries(f.window.get()), geometries(&opened));
+    QTRY_COMPARE(f.window->size(), opened.size());
+
+    QApplication::setFont(defaultFont_);
+    QTRY_COMPARE(f.window->centralWidget()->width(), 660);
+    QCOMPARE(geometries(f.window.get()), atDefault);
+    QTRY_COMPARE(f.window->size(), sizeAtDefault);
 }
 
 void WindowTest::dvLabelsShowTheirNumbers() {
