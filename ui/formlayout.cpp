@@ -9,7 +9,7 @@
 
 namespace orvane::layout {
 
-TwipScale::TwipScale(const QFont& font) : fontPixels_(std::max(kDesignFontPixels, QFontInfo(font).pixelSize())) {}
+namespace {
 
 void Place(QWidget* widget, const Box& box, const TwipScale& scale) {
     widget->setGeometry(scale.toPixels(box.left), scale.toPixels(box.top), scale.toPixels(box.width),
@@ -37,6 +37,7 @@ void GrowLeftToCaptions(QPushButton* button, const QStringList& captions) {
     }
 }
 
+// Taller around the same middle line.
 void GrowToIndicator(QWidget* widget) {
     const int needed = widget->sizeHint().height();
     if (needed > widget->height()) {
@@ -44,6 +45,10 @@ void GrowToIndicator(QWidget* widget) {
         widget->setGeometry(box.left(), box.top() - (needed - box.height()) / 2, box.width(), needed);
     }
 }
+
+}  // namespace
+
+TwipScale::TwipScale(const QFont& font) : fontPixels_(std::max(kDesignFontPixels, QFontInfo(font).pixelSize())) {}
 
 void FormLayout::add(QWidget* widget, const Box& box, Fit fit, const QStringList& captions, QWidget* model) {
     entries_.push_back({widget, box, fit, captions, model});

@@ -12,7 +12,6 @@
 #include "engine/stats.h"
 
 class QFont;
-class QPushButton;
 class QWidget;
 
 namespace orvane::layout {
@@ -79,13 +78,17 @@ private:
     int fontPixels_ = kDesignFontPixels;
 };
 
-void Place(QWidget* widget, const Box& box, const TwipScale& scale);
-
-// How a control may differ from its box to show what it holds.
+// How a control may differ from its box to show what it holds. A caption
+// wider than its box would be cut off: labels and option buttons are
+// transparent with free space to their right, so they grow rightwards,
+// keeping their left and top. The calculate button's right neighbour is close,
+// so it grows leftwards, once, to its wider caption, and does not jump when
+// the caption changes. An option button's box is lower than the style's
+// indicator.
 enum class Fit {
     Box,                  // exactly its box
     Caption,              // wider to the right, to its caption (labels)
-    CaptionAndIndicator,  // wider to the right and taller around its middle (option buttons)
+    CaptionAndIndicator,  // also taller around its middle, to the style's indicator (option buttons)
     LeftToCaptions,       // wider to the left, to every caption it takes (the calculate button)
     SizeOfModel,          // the size of a model control placed before it (DV labels of rows 1 to 4)
 };
@@ -108,19 +111,5 @@ private:
     };
     std::vector<Entry> entries_;
 };
-
-// A caption wider than its box would be cut off. Labels and option buttons are
-// transparent and have free space to their right, so they grow to the width
-// their caption needs, keeping their left and top.
-void GrowToCaption(QWidget* widget);
-
-// The calculate button's two captions may not fit its box. It has free space
-// to its left (its right neighbour is close), so it grows leftwards, once, to
-// fit the wider caption: it does not jump when the caption changes.
-void GrowLeftToCaptions(QPushButton* button, const QStringList& captions);
-
-// An option button's box is lower than the style's indicator: it grows to the
-// height it needs, around the same middle line.
-void GrowToIndicator(QWidget* widget);
 
 }  // namespace orvane::layout

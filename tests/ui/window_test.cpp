@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <set>
+#include <optional>
 #include <utility>
 
 #include "engine/species.h"
