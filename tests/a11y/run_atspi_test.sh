@@ -44,6 +44,13 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
+# Under AddressSanitizer: libxkbcommon-x11 (which the xcb platform loads)
+# strndup()s counted atom names that are not NUL-terminated, which strict
+# string checks report although strndup reads no further than the count.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+fi
+
 export XDG_RUNTIME_DIR=$work
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
