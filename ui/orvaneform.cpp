@@ -3,7 +3,6 @@
 #include "ui/orvaneform.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -46,10 +45,11 @@ QString Latin1(std::string_view text) {
 }  // namespace
 
 template <typename Widget>
-Widget* OrvaneForm::make(QWidget* parent, const QString& objectName, const Box& box, layout::Fit fit) {
+Widget* OrvaneForm::make(QWidget* parent, const QString& objectName, const Box& box, layout::Fit fit,
+                         const QStringList& captions, QWidget* model) {
     auto* widget = new Widget(parent);
     widget->setObjectName(objectName);
-    layout_.add(widget, box, fit);
+    layout_.add(widget, box, fit, captions, model);
     return widget;
 }
 
@@ -107,10 +107,8 @@ void OrvaneForm::buildControls(QWidget* client) {
     options[0]->setPartner(options[1]);
     options[1]->setPartner(options[0]);
 
-    orvanecmd_ = new QPushButton(client);
-    orvanecmd_->setObjectName(QStringLiteral("orvanecmd"));
-    layout_.add(orvanecmd_, kCalculateButton, Fit::LeftToCaptions,
-                {QString::fromLatin1(kCalculateCaption), QString::fromLatin1(kRecalculateCaption)});
+    orvanecmd_ = make<QPushButton>(client, QStringLiteral("orvanecmd"), kCalculateButton, Fit::LeftToCaptions,
+                                   {QString::fromLatin1(kCalculateCaption), QString::fromLatin1(kRecalculateCaption)});
     orvanecmd_->setText(QString::fromLatin1(kCalculateCaption));
     orvanecmd_->setAutoDefault(false);
     resetcmd_ = make<QPushButton>(client, QStringLiteral("resetcmd"), kResetButton);
@@ -140,10 +138,9 @@ void OrvaneForm::buildControls(QWidget* client) {
         for (int dv = 0; dv < kDvCount; ++dv) {
             const auto d = static_cast<std::size_t>(dv);
             // Every row shows the same sixteen numbers: they are measured in the first row only.
-            auto* label = new QLabel(client);
-            label->setObjectName(Indexed(kDvArrayNames[k], dv));
-            layout_.add(label, DvLabelBox(stat, dv), stat == 0 ? Fit::Caption : Fit::SizeOfModel, {},
-                        stat == 0 ? nullptr : dvLabels_[0][d]);
+            auto* label =
+                make<QLabel>(client, Indexed(kDvArrayNames[k], dv), DvLabelBox(stat, dv),
+                             stat == 0 ? Fit::Caption : Fit::SizeOfModel, {}, stat == 0 ? nullptr : dvLabels_[0][d]);
             label->setText(QString::number(dv));
             label->setAccessibleName(statName + QStringLiteral(" DV ") + QString::number(dv));
             label->setVisible(false);

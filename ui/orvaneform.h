@@ -52,8 +52,8 @@ protected:
 
 private:
     template <typename Widget>
-    Widget* make(QWidget* parent, const QString& objectName, const layout::Box& box,
-                 layout::Fit fit = layout::Fit::Box);
+    Widget* make(QWidget* parent, const QString& objectName, const layout::Box& box, layout::Fit fit = layout::Fit::Box,
+                 const QStringList& captions = {}, QWidget* model = nullptr);
     QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const layout::Box& box);
     void placeControls();
 
