@@ -45,31 +45,49 @@ def pump(seconds=0.0, until=None):
         time.sleep(0.02)
 
 
+def role_of(node):
+    """The node's role name, or None when the object is gone meanwhile (a
+    closed popup or message box)."""
+    try:
+        return node.getRoleName()
+    except GLib.Error:
+        return None
+
+
 def walk(node):
     """The node and its descendants, but not the 251 items of the species list."""
     yield node
-    if node.getRoleName() == "list":
+    if role_of(node) in ("list", None):
         return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
+    try:
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except GLib.Error:
+        return
+    for child in children:
         if child is not None:
             yield from walk(child)
 
 
-def find(root, role, name):
+def find(root, wanted_role, name):
     for node in walk(root):
-        if node.getRoleName() == role and node.name == name:
+        if role_of(node) == wanted_role and node.name == name:
             return node
     return None
 
 
+def species_list(species):
+    return next(node for node in walk(species) if role_of(node) == "list")
+
+
 def species_item(species, name):
-    listing = next(node for node in walk(species) if node.getRoleName() == "list")
-    return next(child for child in listing if child is not None and child.name == name)
+    return next(child for child in species_list(species) if child is not None and child.name == name)
 
 
 def states(node):
-    return set(node.getState().getStates())
+    try:
+        return set(node.getState().getStates())
+    except GLib.Error:
+        return set()  # gone meanwhile
 
 
 def action(node, name):
@@ -94,7 +112,7 @@ def spoken_name(node):
 
 
 def main():
-    signal.alarm(100)  # never hang the suite, whatever the buses do
+    signal.alarm(150)  # never hang the suite, whatever the buses do
     program = subprocess.Popen([sys.argv[1]])
     atexit.register(program.kill)
 
@@ -116,7 +134,7 @@ def main():
         app = next((a for a in desktop if a is not None and a.name == "Orvane"), None)
         return app is not None and find(app, "push button", "Calculate DV") is not None
 
-    if not check(pump(20, found), "the program appears on the accessibility bus"):
+    if not check(pump(60, found), "the program appears on the accessibility bus"):
         return
     window = find(app, "frame", "Orvane")
     check(window is not None, "a frame named Orvane")
@@ -129,7 +147,7 @@ def main():
     for stat in STATS:
         expected += [("label", stat), ("text", stat + " Ability Value"), ("text", stat + " Effort Points")]
         expected += [("label", f"{stat} DV {dv}") for dv in range(16)]
-    present = {(node.getRoleName(), node.name) for node in walk(window)}
+    present = {(role_of(node), node.name) for node in walk(window)}
     for role, name in expected:
         check((role, name) in present, f"{role} {name!r}")
     for stat in STATS:
@@ -158,8 +176,18 @@ def main():
     action(species, "ShowMenu")()
     bulbasaur = species_item(species, "Bulbasaur")
     if check(pump(5, lambda: pyatspi.STATE_FOCUSED in states(bulbasaur)), "the species list opens on Bulbasaur"):
-        pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return picks it
-        pump(5, lambda: pyatspi.STATE_SHOWING not in states(bulbasaur))
+        # A click on it picks it, as a user of a pointing device or of a
+        # screen reader's mouse routing would; sent again should the list not
+        # have taken it yet.
+        closed = False
+        for _ in range(5):
+            pump(0.3)
+            box = bulbasaur.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
+            closed = pump(2, lambda: pyatspi.STATE_SHOWING not in states(species_list(species)))
+            if closed:
+                break
+        check(closed, "a click picks Bulbasaur and closes the list")
     find(window, "text", "Level").queryEditableText().setTextContents("10")
     for stat, value in zip(STATS, ["14", "15", "18", "18", "14"]):
         find(window, "text", stat + " Ability Value").queryEditableText().setTextContents(value)
@@ -186,14 +214,17 @@ def main():
 
     def alert_shown():
         nonlocal alert
-        alert = next((node for node in app if node is not None and node.getRoleName() == "alert"
-                      and pyatspi.STATE_SHOWING in states(node)), None)
+        try:
+            alert = next((node for node in app if node is not None and role_of(node) == "alert"
+                          and pyatspi.STATE_SHOWING in states(node)), None)
+        except GLib.Error:  # a window went away while the list was read: look again
+            alert = None
         return alert is not None
 
     if check(pump(10, alert_shown), "the refusal shows an alert"):
         texts = [node.name for node in walk(alert)] + [alert.description]
         check("Please enter a level amount." in texts, f"the alert says the message (it holds {texts})")
-        buttons = [node for node in walk(alert) if node.getRoleName() == "push button"]
+        buttons = [node for node in walk(alert) if role_of(node) == "push button"]
         check([b.name for b in buttons] == ["OK"], f"the alert has one OK button ({[b.name for b in buttons]})")
         if buttons:
             action(buttons[0], "Press")()

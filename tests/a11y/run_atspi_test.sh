@@ -35,14 +35,14 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(tr -d '\n' <"$work/display")
 
-# The accessibility bus and its registry, as a desktop session starts them.
-launcher=$(command -v at-spi-bus-launcher || echo /usr/libexec/at-spi-bus-launcher)
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.1
-done
+export XDG_RUNTIME_DIR=$work
+
+# The accessibility bus and its registry, started by D-Bus activation as in a
+# desktop session. They are told the display first: the registry synthesizes
+# the key and pointer events that clients ask for on it.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
+dbus-send --session --print-reply --reply-timeout=30000 --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null || { echo "the AT-SPI bus did not start" >&2; exit 1; }
 
 # Under AddressSanitizer: libxkbcommon-x11 (which the xcb platform loads)
 # strndup()s counted atom names that are not NUL-terminated, which strict
@@ -51,7 +51,6 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
 fi
 
-export XDG_RUNTIME_DIR=$work
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
