@@ -68,7 +68,9 @@ void FormLayout::apply(const TwipScale& scale) const {
             GrowToIndicator(entry.widget);
             break;
         case Fit::LeftToCaptions:
-            GrowLeftToCaptions(static_cast<QPushButton*>(entry.widget), entry.captions);
+            if (auto* button = qobject_cast<QPushButton*>(entry.widget)) {
+                GrowLeftToCaptions(button, entry.captions);
+            }
             break;
         case Fit::SizeOfModel:
             entry.widget->resize(entry.model->size());

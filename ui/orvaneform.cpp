@@ -31,6 +31,8 @@ using layout::Box;
 constexpr std::array<const char*, kStatCount> kDvArrayNames = {"attackdv", "defensedv", "speattdv", "spedefdv",
                                                                "speeddv"};
 
+const char* const kAbilityColumn = "Ability Value";
+const char* const kEffortColumn = "Effort Points";
 const char* const kCalculateCaption = "Calculate DV";
 const char* const kRecalculateCaption = "Recalculate DV";
 
@@ -57,10 +59,6 @@ QLabel* OrvaneForm::makeLabel(QWidget* parent, const QString& objectName, const 
     auto* label = make<QLabel>(parent, objectName, box, layout::Fit::Caption);
     label->setText(caption);
     return label;
-}
-
-int OrvaneForm::twipsToPixels(int twips) const {
-    return scale_.toPixels(twips);
 }
 
 OrvaneForm::OrvaneForm(QWidget* parent)
@@ -118,8 +116,8 @@ void OrvaneForm::buildControls(QWidget* client) {
     connect(resetcmd_, &QPushButton::clicked, this, &OrvaneForm::resetClicked);
 
     dvlbl_ = makeLabel(client, QStringLiteral("dvlbl"), QStringLiteral("DV Possibilities"), kDvHeading);
-    const QString abilityColumn = QStringLiteral("Ability Value");
-    const QString effortColumn = QStringLiteral("Effort Points");
+    const QString abilityColumn = QString::fromLatin1(kAbilityColumn);
+    const QString effortColumn = QString::fromLatin1(kEffortColumn);
     statlbl_[5] = makeLabel(client, Indexed("statlbl", 5), abilityColumn, kAbilityHeading);
     statlbl_[6] = makeLabel(client, Indexed("statlbl", 6), effortColumn, kEffortHeading);
 
@@ -157,9 +155,9 @@ void OrvaneForm::buildControls(QWidget* client) {
 // (the desktop's, changed while the window is open) places them all again
 // once every control has it.
 void OrvaneForm::placeControls() {
-    scale_ = layout::TwipScale(font());
-    centralWidget()->setFixedSize(twipsToPixels(layout::kClientWidth), twipsToPixels(layout::kClientHeight));
-    layout_.apply(scale_);
+    const layout::TwipScale scale(font());
+    centralWidget()->setFixedSize(scale.toPixels(layout::kClientWidth), scale.toPixels(layout::kClientHeight));
+    layout_.apply(scale);
     adjustSize();
 }
 
@@ -277,7 +275,7 @@ void OrvaneForm::describeRows(const DvPossibilities& dvs) {
         const auto k = static_cast<std::size_t>(stat);
         const QString summary = RowSummary(stat, dvs.Row(stat));
         statlbl_[k]->setAccessibleDescription(summary);
-        stattxt_[k]->setAccessibleDescription(QStringLiteral("Ability Value. ") + summary);
+        stattxt_[k]->setAccessibleDescription(QString::fromLatin1(kAbilityColumn) + QStringLiteral(". ") + summary);
     }
 }
 

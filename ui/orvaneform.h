@@ -43,10 +43,6 @@ public:
     // button, no icon.
     static void showMessageBox(QWidget* parent, const QString& message);
 
-    // Twips (1/1440 inch) to device-independent pixels at the scale of the
-    // window's font (15 twips a pixel at the design font).
-    [[nodiscard]] int twipsToPixels(int twips) const;
-
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -100,7 +96,6 @@ private:
     std::string Pokemon_;
 
     layout::FormLayout layout_;
-    layout::TwipScale scale_;
     Announcer* announcer_ = nullptr;
     MessageHandler messageHandler_;
 };
