@@ -76,6 +76,9 @@ inline const Rows kBulbasaurAt10Wild{
     {Mask({0}), Mask({1, 2, 3, 4, 5}), Mask({0, 1, 2, 3, 4}), Mask({0, 1, 2, 3, 4}), Mask({0, 1, 2, 3, 4})}};
 inline const Observation kBulbasaurAt20{"Bulbasaur", "20", {"24", "25", "32", "32", "23"}};
 inline const Rows kBulbasaurNarrowed{{Mask({0}), Mask({1, 2, 3}), Mask({3, 4}), Mask({3, 4}), Mask({0, 1, 2})}};
+// Bulbasaur at level 100 with DV 15 throughout, fully trained (65025 effort
+// points: nothing fits if it is counted as wild, whose DV 15 stats are 133 ...).
+inline const Observation kBulbasaurAt100Trained{"Bulbasaur", "100", {"196", "196", "228", "228", "188"}};
 
 // Everything a user can see change: texts, enabled states, the selection,
 // the check marks, the caption and the shown DVs.
@@ -163,9 +166,7 @@ public:
     void enter(const QString& speciesName, const QString& levelText, const QStringList& stats) const {
         species()->setCurrentIndex(species()->findText(speciesName, Qt::MatchExactly));
         type(level(), levelText);
-        for (int k = 0; k < 5; ++k) {
-            type(stat(k), stats.value(k));
-        }
+        typeStats(stats);
     }
     void enter(const Observation& seen) const { enter(seen.species, seen.level, seen.stats); }
     void typeStats(const QStringList& stats) const {

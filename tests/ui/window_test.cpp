@@ -519,11 +519,10 @@ void WindowTest::narrowingRightAfterStartShowsNothing() {
 }
 
 // Right after start the window is in the Simple mode, so "Fully Trained"
-// counts as 65025 effort points whatever the effort boxes hold; at level 100
-// Bulbasaur's DV 15 stats are 196, 196, 228, 228 and 188 then (133 ... wild).
+// counts as 65025 effort points whatever the effort boxes hold.
 void WindowTest::fullyTrainedRightAfterStart() {
     f.click(f.option(1));
-    f.enter("Bulbasaur", "100", {"196", "196", "228", "228", "188"});
+    f.enter(orvane::testing::kBulbasaurAt100Trained);
     f.click(f.calculate());
     QVERIFY(f.messages.isEmpty());
     const quint16 dv15 = Mask({15});
@@ -712,7 +711,7 @@ void WindowTest::optionButtonsAreARadioPairToAssistiveTechnology() {
     toggle(f.option(1));
     QVERIFY(!checked(f.option(0)) && checked(f.option(1)));
 
-    f.enter("Bulbasaur", "100", {"196", "196", "228", "228", "188"});
+    f.enter(orvane::testing::kBulbasaurAt100Trained);
     f.click(f.calculate());
     QCOMPARE(f.row(0), Mask({15}));  // fully trained
 }
