@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
-# Sourced by the run and test commands: installs the Debian packages that are
-# missing, as root or through sudo, without asking.
+# Sourced by the run, test and lint commands: installs the Debian packages that
+# are missing, as root or through sudo, without asking; touches apt only when
+# something is missing.
 
 orvane_missing_packages() {
     local pkg missing=()
@@ -10,7 +11,9 @@ orvane_missing_packages() {
             missing+=("$pkg")
         fi
     done
-    printf '%s\n' "${missing[@]}"
+    # With nothing missing print nothing at all (printf with no arguments would
+    # still print one empty line, read back as one empty package name).
+    [ "${#missing[@]}" -eq 0 ] || printf '%s\n' "${missing[@]}"
 }
 
 orvane_ensure_packages() {
@@ -36,6 +39,11 @@ orvane_ensure_packages() {
     export DEBIAN_FRONTEND=noninteractive
     "${sudo[@]}" apt-get update -qq || return 1
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+}
+
+# How many jobs a build or a test run uses: one per processor.
+orvane_jobs() {
+    nproc 2>/dev/null || echo 2
 }
 
 # What building the tool needs.
