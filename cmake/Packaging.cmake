@@ -1,6 +1,30 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
-# A Debian package of the installed tree: cpack -G DEB in the build folder.
+# The packages of the installed tree (cpack in the build folder), and the
+# files that a package ships beside the program.
+
+# What Debian wants beside the program: the manual page, the changelog (made
+# from NEWS) and the copyright file. The first two are compressed the way
+# Debian wants them: gzip at its best, without a name or time stamp.
+if(UNIX AND NOT APPLE)
+  set(debian ${PROJECT_BINARY_DIR}/debian)
+  configure_file(${PROJECT_SOURCE_DIR}/app/linux/orvane.1 ${debian}/orvane.1 @ONLY)
+  file(WRITE ${debian}/changelog.new "${ORVANE_DEBIAN_CHANGELOG}")
+  configure_file(${debian}/changelog.new ${debian}/changelog COPYONLY)
+  find_program(ORVANE_GZIP gzip REQUIRED)
+  foreach(doc orvane.1 changelog)
+    add_custom_command(OUTPUT ${debian}/${doc}.gz
+      COMMAND ${ORVANE_GZIP} -9 -n -c ${debian}/${doc} > ${debian}/${doc}.gz
+      DEPENDS ${debian}/${doc}
+      VERBATIM)
+  endforeach()
+  add_custom_target(orvane_docs ALL DEPENDS ${debian}/orvane.1.gz ${debian}/changelog.gz)
+  install(FILES ${debian}/orvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${debian}/changelog.gz ${PROJECT_SOURCE_DIR}/app/linux/copyright ${PROJECT_SOURCE_DIR}/README.md
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvane)
+endif()
+
+# The Debian package: cpack -G DEB.
 set(CPACK_PACKAGE_NAME orvane)
 set(CPACK_PACKAGE_VENDOR "The Orvane developers")
 set(CPACK_PACKAGE_CONTACT "${ORVANE_MAINTAINER}")
