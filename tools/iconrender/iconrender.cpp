@@ -89,10 +89,11 @@ QByteArray Dib(const QImage& argb, int bits) {
         for (int x = 0; x < size; ++x) {
             if (bits == 32) {
                 const QRgb c = argb.pixel(x, y);
-                row[x * 4] = static_cast<char>(qBlue(c));
-                row[x * 4 + 1] = static_cast<char>(qGreen(c));
-                row[x * 4 + 2] = static_cast<char>(qRed(c));
-                row[x * 4 + 3] = static_cast<char>(qAlpha(c));
+                const qsizetype at = qsizetype{x} * 4;
+                row[at] = static_cast<char>(qBlue(c));
+                row[at + 1] = static_cast<char>(qGreen(c));
+                row[at + 2] = static_cast<char>(qRed(c));
+                row[at + 3] = static_cast<char>(qAlpha(c));
             } else {
                 const int index = indexed.pixelIndex(x, y);
                 const int bit = x * bits;
