@@ -24,7 +24,7 @@ double EffortTerm(std::int32_t StatExp) {
     return (r + 16.0) / 128.0;
 }
 
-double StatFromEffortTerm(double effortTerm, std::int16_t base, std::int16_t DV, std::int16_t Level) {
+double StatFromEffortTerm(std::int16_t base, std::int16_t Level, std::int16_t DV, double effortTerm) {
     const int sum = base + DV;
     if (sum < std::numeric_limits<std::int16_t>::min() || sum > std::numeric_limits<std::int16_t>::max()) {
         return kNaN;
@@ -38,7 +38,7 @@ double StatFromEffortTerm(double effortTerm, std::int16_t base, std::int16_t DV,
 }
 
 double StatFormula(std::int16_t base, std::int16_t Level, std::int16_t DV, std::int32_t StatExp) {
-    return StatFromEffortTerm(EffortTerm(StatExp), base, DV, Level);
+    return StatFromEffortTerm(base, Level, DV, EffortTerm(StatExp));
 }
 
 double StatCalc(int stat, std::string_view Pokemon, std::int16_t Level, std::int16_t DV, std::int32_t StatExp) {

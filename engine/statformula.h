@@ -28,8 +28,9 @@ inline constexpr std::int32_t kMaxDefinedStatExp = 8388607;
 double EffortTerm(std::int32_t StatExp);
 
 // The rest of the formula for an effort term already computed. NaN when the
-// effort term is NaN or B + DV leaves the 16-bit range.
-double StatFromEffortTerm(double effortTerm, std::int16_t base, std::int16_t DV, std::int16_t Level);
+// effort term is NaN or B + DV leaves the 16-bit range. Like every formula
+// function, it takes base, Level, DV, then the effort.
+double StatFromEffortTerm(std::int16_t base, std::int16_t Level, std::int16_t DV, double effortTerm);
 
 // The whole formula for a known base value. NaN exactly where the two steps
 // above give NaN; a NaN stat equals no typed stat.

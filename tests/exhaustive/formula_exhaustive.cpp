@@ -91,8 +91,8 @@ int main() {
                     const std::int64_t root = IntegerSqrt(squared);
                     const bool square = root * root == squared;
                     for (int sum = 0; sum <= kMaxSum; ++sum) {
-                        const double computed = orvane::StatFromEffortTerm(term, static_cast<std::int16_t>(sum), 0,
-                                                                           static_cast<std::int16_t>(level));
+                        const double computed = orvane::StatFromEffortTerm(static_cast<std::int16_t>(sum),
+                                                                           static_cast<std::int16_t>(level), 0, term);
                         const std::int64_t exact = ExactStat(level, sum, root, square);
                         if (computed != static_cast<double>(exact)) {
                             if (!failed.exchange(true)) {
@@ -121,8 +121,8 @@ int main() {
         for (int level : {-100, -5, 0, 1, 50, 100}) {
             for (int sum : {0, 64, 245}) {
                 if (orvane::StatFormula(static_cast<std::int16_t>(sum), static_cast<std::int16_t>(level), 0, e) !=
-                    orvane::StatFromEffortTerm(orvane::EffortTerm(e), static_cast<std::int16_t>(sum), 0,
-                                               static_cast<std::int16_t>(level))) {
+                    orvane::StatFromEffortTerm(static_cast<std::int16_t>(sum), static_cast<std::int16_t>(level), 0,
+                                               orvane::EffortTerm(e))) {
                     std::printf("StatFormula differs from its two steps at E %d, L %d, B+DV %d\n", e, level, sum);
                     return 1;
                 }
