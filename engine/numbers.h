@@ -34,8 +34,10 @@ inline std::optional<std::int32_t> RoundToInt32(double value) {
 }
 
 // Converting to a 64-bit integer truncates exactly, and the fraction left
-// over is exact too, so the halfway test is exact. Inline: the search rounds
-// every computed stat.
+// over is exact too, so the halfway test is exact. A template, so defined
+// here: the request rounds the level and the stats to 16 bits and the effort
+// values to 32. (The search needs no rounding: a computed stat is a whole
+// number or NaN and is compared with the typed stat as it is.)
 template <typename Int>
 std::optional<Int> RoundTo(double value) {
     constexpr auto kMin = static_cast<double>(std::numeric_limits<Int>::min());
