@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/species.h"
 
-#include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
+
+#include "engine/nameindex.h"
 
 namespace orvane {
 namespace {
@@ -278,77 +276,9 @@ constexpr auto kNames = [] {
     return names;
 }();
 
-// Exact-name index: an open-addressing hash table built at compile time, so
-// that the 80 lookups of one name per calculation cost a few instructions and,
-// almost always, one comparison. Each slot holds a key of the name (its length
-// and two words of its characters), so a lookup compares without reading the
-// name itself. It answers exactly as a scan in table order would, since all
-// names differ.
-constexpr unsigned kSlotBits = 9;
-constexpr std::size_t kSlotCount = std::size_t{1} << kSlotBits;  // about twice the entries
-constexpr std::size_t kLongestName = 16;                         // names are at most 14 characters
-
-// `width` (at most 8) characters from `at`, as one number (first character
-// lowest). At run time on a little-endian machine that is one load.
-constexpr std::uint64_t Word(std::string_view text, std::size_t at, std::size_t width) {
-    std::uint64_t word = 0;
-    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && (width == 8 || width == 4)) {
-        std::memcpy(&word, text.data() + at, width);
-        return word;
-    }
-    for (std::size_t i = 0; i < width; ++i) {
-        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[at + i])) << (8 * i);
-    }
-    return word;
-}
-
-// A name of up to 16 characters is fully described by its length, its
-// first and its last characters taken as two overlapping words.
-struct Key {
-    std::uint64_t first = 0;
-    std::uint64_t last = 0;
-    std::size_t size = 0;
-
-    constexpr bool operator==(const Key&) const = default;
-};
-
-constexpr Key KeyOf(std::string_view text) {
-    const std::size_t n = text.size();
-    if (n >= 8) {
-        return {Word(text, 0, 8), Word(text, n - 8, 8), n};
-    }
-    if (n >= 4) {
-        return {Word(text, 0, 4), Word(text, n - 4, 4), n};
-    }
-    return {Word(text, 0, n), 0, n};
-}
-
-constexpr std::size_t SlotOf(const Key& key) {
-    const std::uint64_t mixed = (key.first ^ (key.last * 0x9E3779B97F4A7C15ULL) ^ key.size) * 0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::size_t>(mixed >> (64U - kSlotBits));
-}
-
-struct Slot {
-    Key key;
-    std::int16_t entry = -1;  // position in the table, -1 for an empty slot
-};
-
-constexpr auto kSlots = [] {
-    std::array<Slot, kSlotCount> slots{};
-    for (std::size_t i = 0; i < kSpeciesCount; ++i) {
-        const Key key = KeyOf(kTable[i].name);
-        std::size_t s = SlotOf(key);
-        while (slots[s].entry >= 0) {
-            s = (s + 1) & (kSlotCount - 1);
-        }
-        slots[s] = {key, static_cast<std::int16_t>(i)};
-    }
-    return slots;
-}();
-
-static_assert(std::all_of(kTable.begin(), kTable.end(),
-                          [](const SpeciesEntry& e) { return e.name.size() <= kLongestName; }),
-              "a key describes names of at most 16 characters");
+// Built at compile time: the 80 lookups of one name per calculation cost a few
+// instructions and, almost always, one comparison.
+constexpr NameIndex<kSpeciesCount> kIndex(kNames);
 
 }  // namespace
 
@@ -361,19 +291,7 @@ const std::array<std::string_view, kSpeciesCount>& SpeciesNames() {
 }
 
 int SpeciesIndex(std::string_view Pokemon) {
-    if (Pokemon.size() > kLongestName) {
-        return -1;
-    }
-    const Key key = KeyOf(Pokemon);
-    for (std::size_t s = SlotOf(key);; s = (s + 1) & (kSlotCount - 1)) {
-        const Slot& slot = kSlots[s];
-        if (slot.entry < 0) {
-            return -1;
-        }
-        if (slot.key == key) {
-            return slot.entry;
-        }
-    }
+    return kIndex.Find(Pokemon);
 }
 
 std::int16_t BaseValue(std::string_view Pokemon, int stat) {
