@@ -4,26 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include "tests/dvrow.h"
 
 namespace orvane {
 namespace {
 
-std::uint16_t Dvs(std::initializer_list<int> dvs) {
-    std::uint16_t mask = 0;
-    for (const int dv : dvs) {
-        mask = static_cast<std::uint16_t>(mask | 1U << dv);
-    }
-    return mask;
-}
-
-std::uint16_t DvRange(int first, int last) {
-    std::uint16_t mask = 0;
-    for (int dv = first; dv <= last; ++dv) {
-        mask = static_cast<std::uint16_t>(mask | 1U << dv);
-    }
-    return mask;
-}
+using testing::DvRow;
+using testing::DvRowFromTo;
+using testing::kEveryDv;
 
 using Rows = std::array<std::uint16_t, kStatCount>;
 
@@ -55,18 +43,18 @@ TEST(DvSearch, FreshSearchKeepsTheDvsThatGiveTheTypedStat) {
     // At level 50 with effort value 2 a stat is B + DV + 5, one DV per stat.
     DvPossibilities dvs;
     SearchDvPossibilities(Wild("Bulbasaur", 50, 61, 57, 80, 80, 65), dvs);
-    EXPECT_EQ(RowsOf(dvs), (Rows{Dvs({7}), Dvs({3}), Dvs({10}), Dvs({10}), Dvs({15})}));
+    EXPECT_EQ(RowsOf(dvs), (Rows{DvRow({7}), DvRow({3}), DvRow({10}), DvRow({10}), DvRow({15})}));
 }
 
 TEST(DvSearch, SpecialRowsKeepOnlyTheDvsPossibleForBoth) {
     DvPossibilities dvs;
     SearchDvPossibilities(Squirtle10(15, 16, 18), dvs);  // Sp. Atk 5..9, Sp. Def 1..5 alone
-    EXPECT_EQ(dvs.Row(kAttack), DvRange(2, 6));
-    EXPECT_EQ(dvs.Row(kSpecialAttack), Dvs({5}));
-    EXPECT_EQ(dvs.Row(kSpecialDefense), Dvs({5}));
+    EXPECT_EQ(dvs.Row(kAttack), DvRowFromTo(2, 6));
+    EXPECT_EQ(dvs.Row(kSpecialAttack), DvRow({5}));
+    EXPECT_EQ(dvs.Row(kSpecialDefense), DvRow({5}));
 
     SearchDvPossibilities(Squirtle10(15, 15, 20), dvs);  // 0..4 and 11..15: nothing in common
-    EXPECT_EQ(dvs.Row(kAttack), DvRange(2, 6));
+    EXPECT_EQ(dvs.Row(kAttack), DvRowFromTo(2, 6));
     EXPECT_EQ(dvs.Row(kSpecialAttack), 0);
     EXPECT_EQ(dvs.Row(kSpecialDefense), 0);
 }
@@ -74,14 +62,14 @@ TEST(DvSearch, SpecialRowsKeepOnlyTheDvsPossibleForBoth) {
 TEST(DvSearch, LevelZeroMatchesFiveOnly) {
     DvPossibilities dvs;
     SearchDvPossibilities(Wild("Mewtwo", 0, 5, 6, 5, 5, 0), dvs);
-    EXPECT_EQ(RowsOf(dvs), (Rows{0xFFFF, 0, 0xFFFF, 0xFFFF, 0}));
+    EXPECT_EQ(RowsOf(dvs), (Rows{kEveryDv, 0, kEveryDv, kEveryDv, 0}));
 }
 
 TEST(DvSearch, UnlistedSpeciesSearchesWithBaseValueZero) {
     DvPossibilities dvs;
     // Base 0, level 100, effort value 2: stat = 2 * DV + 5.
     SearchDvPossibilities(Wild("", 100, 5, 35, 7, 7, 4), dvs);
-    EXPECT_EQ(RowsOf(dvs), (Rows{Dvs({0}), Dvs({15}), Dvs({1}), Dvs({1}), 0}));
+    EXPECT_EQ(RowsOf(dvs), (Rows{DvRow({0}), DvRow({15}), DvRow({1}), DvRow({1}), 0}));
 }
 
 // At level -32768 Shuckle's Defense and Special Defense (230) compute stats far
@@ -92,7 +80,7 @@ TEST(DvSearch, ComputedStatsOutsideSixteenBitsMatchNothing) {
     SearchDvPossibilities(Wild("Shuckle", -32768, -32768, -19738, -32768, -32768, -32768), dvs);
     EXPECT_EQ(RowsOf(dvs), (Rows{}));
     SearchDvPossibilities(Wild("", -32768, -77, -77, -77, -77, -32768), dvs);  // DV 0: floor(-76.92)
-    EXPECT_EQ(RowsOf(dvs), (Rows{Dvs({0}), Dvs({0}), Dvs({0}), Dvs({0}), 0}));
+    EXPECT_EQ(RowsOf(dvs), (Rows{DvRow({0}), DvRow({0}), DvRow({0}), DvRow({0}), 0}));
 }
 
 TEST(DvSearch, NarrowingOnlyClearsFlags) {
@@ -112,7 +100,7 @@ TEST(DvSearch, NarrowingOnlyClearsFlags) {
     SearchInputs later = Wild("Squirtle", 20, 25, 0, 0, 0, 0);
     later.recalculate = true;
     SearchDvPossibilities(later, dvs);
-    EXPECT_EQ(dvs.Row(kAttack), DvRange(2, 4));
+    EXPECT_EQ(dvs.Row(kAttack), DvRowFromTo(2, 4));
 
     // Attack 26 fits DVs 5 and 6, which were cleared just before: they stay clear.
     later.typedStats[kAttack] = 26;
@@ -124,11 +112,11 @@ TEST(DvSearch, NarrowingOnlyClearsFlags) {
 
 TEST(DvSearch, SharedRuleAloneIntersectsTheSpecialRows) {
     DvPossibilities dvs;
-    dvs.SetRow(kAttack, Dvs({1, 2}));
-    dvs.SetRow(kSpecialAttack, Dvs({3, 4}));
-    dvs.SetRow(kSpecialDefense, Dvs({4, 5}));
+    dvs.SetRow(kAttack, DvRow({1, 2}));
+    dvs.SetRow(kSpecialAttack, DvRow({3, 4}));
+    dvs.SetRow(kSpecialDefense, DvRow({4, 5}));
     ApplySharedSpecialRule(dvs);
-    EXPECT_EQ(RowsOf(dvs), (Rows{Dvs({1, 2}), 0, Dvs({4}), Dvs({4}), 0}));
+    EXPECT_EQ(RowsOf(dvs), (Rows{DvRow({1, 2}), 0, DvRow({4}), DvRow({4}), 0}));
 }
 
 }  // namespace

@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/dvrow.h"
+
 namespace orvane {
 namespace {
+
+using testing::DvRow;
+using testing::DvRowFromTo;
 
 // A valid request: wild Bulbasaur at level 50, whose stats are B + DV + 5,
 // here DVs 7, 3, 10, 10, 15.
@@ -24,8 +29,8 @@ RequestInputs ValidInputs() {
 
 DvPossibilities Earlier() {
     DvPossibilities dvs;
-    dvs.SetRow(kAttack, 0x00F0);
-    dvs.SetRow(kSpeed, 0x8001);
+    dvs.SetRow(kAttack, DvRowFromTo(4, 7));
+    dvs.SetRow(kSpeed, DvRow({0, 15}));
     return dvs;
 }
 
@@ -45,11 +50,11 @@ TEST(CalculationRequest, ValidRequestRunsTheSearch) {
     const Outcome run = Request(ValidInputs());
     ASSERT_FALSE(run.message.has_value());
     EXPECT_EQ(run.Pokemon, "Bulbasaur");
-    EXPECT_EQ(run.dvs.Row(kAttack), 1U << 7);
-    EXPECT_EQ(run.dvs.Row(kDefense), 1U << 3);
-    EXPECT_EQ(run.dvs.Row(kSpecialAttack), 1U << 10);
-    EXPECT_EQ(run.dvs.Row(kSpecialDefense), 1U << 10);
-    EXPECT_EQ(run.dvs.Row(kSpeed), 1U << 15);
+    EXPECT_EQ(run.dvs.Row(kAttack), DvRow({7}));
+    EXPECT_EQ(run.dvs.Row(kDefense), DvRow({3}));
+    EXPECT_EQ(run.dvs.Row(kSpecialAttack), DvRow({10}));
+    EXPECT_EQ(run.dvs.Row(kSpecialDefense), DvRow({10}));
+    EXPECT_EQ(run.dvs.Row(kSpeed), DvRow({15}));
 }
 
 TEST(CalculationRequest, MessagesAreTheExactTexts) {
@@ -122,6 +127,18 @@ TEST(CalculationRequest, ChecksInTheirOrder) {
              in.stats[0] = "-40000";
          },
          M::LevelIncorrect},
+        {"a level below 16 bits beats an effort text above 65025",
+         [](RequestInputs& in) {
+             in.level = "-40000";
+             in.efforts[2] = "70000";
+         },
+         M::LevelIncorrect},
+        {"a stat below 16 bits beats an effort text above 65025",
+         [](RequestInputs& in) {
+             in.stats[1] = "-40000";
+             in.efforts[0] = "70000";
+         },
+         M::StatTooLow},
         {"a bad stat beats a bad effort text",
          [](RequestInputs& in) {
              in.stats[4] = "1000";
@@ -169,7 +186,9 @@ TEST(CalculationRequest, ChecksInTheirOrder) {
     }
 }
 
-DvPossibilities Fresh(const RequestInputs& in) {
+// Runs a request that must pass on the DVs the window starts with (every flag
+// clear) and gives the DVs it leaves.
+DvPossibilities DvsFromStart(const RequestInputs& in) {
     const Outcome run = Request(in, {});
     EXPECT_FALSE(run.message.has_value());
     return run.dvs;
@@ -177,16 +196,16 @@ DvPossibilities Fresh(const RequestInputs& in) {
 
 TEST(CalculationRequest, LevelAndStatsAreRoundedHalfToEven) {
     RequestInputs in = ValidInputs();
-    const DvPossibilities at50 = Fresh(in);
+    const DvPossibilities at50 = DvsFromStart(in);
     in.level = "49.5";
-    EXPECT_EQ(Fresh(in), at50);
+    EXPECT_EQ(DvsFromStart(in), at50);
     in.level = "50.5";
-    EXPECT_EQ(Fresh(in), at50);
+    EXPECT_EQ(DvsFromStart(in), at50);
     in.level = "50";
     in.stats[0] = "60.5";  // rounds to 60: DV 6 instead of 7
-    EXPECT_EQ(Fresh(in).Row(kAttack), 1U << 6);
+    EXPECT_EQ(DvsFromStart(in).Row(kAttack), DvRow({6}));
     in.stats[0] = "61.5";  // rounds to 62: DV 8
-    EXPECT_EQ(Fresh(in).Row(kAttack), 1U << 8);
+    EXPECT_EQ(DvsFromStart(in).Row(kAttack), DvRow({8}));
 }
 
 TEST(CalculationRequest, EffortValuesComeFromTheMode) {
@@ -195,18 +214,18 @@ TEST(CalculationRequest, EffortValuesComeFromTheMode) {
     in.level = "100";
     in.stats = {"133", "0", "0", "0", "0"};
     in.efforts = {"65025", "65025", "65025", "65025", "65025"};
-    EXPECT_EQ(Fresh(in).Row(kAttack), 1U << 15) << "Simple, Wild ignores the effort boxes";
+    EXPECT_EQ(DvsFromStart(in).Row(kAttack), DvRow({15})) << "Simple, Wild ignores the effort boxes";
 
     in.training = Training::FullyTrained;
     in.efforts = {"2", "2", "2", "2", "2"};
     in.stats[0] = "196";
-    EXPECT_EQ(Fresh(in).Row(kAttack), 1U << 15) << "Simple, Fully Trained is 65025";
+    EXPECT_EQ(DvsFromStart(in).Row(kAttack), DvRow({15})) << "Simple, Fully Trained is 65025";
 
     in.simple = false;
     in.efforts[0] = "65024.6";
-    EXPECT_EQ(Fresh(in).Row(kAttack), 1U << 15) << "Complex takes the rounded box";
+    EXPECT_EQ(DvsFromStart(in).Row(kAttack), DvRow({15})) << "Complex takes the rounded box";
     in.efforts[0] = "2";
-    EXPECT_EQ(Fresh(in).Row(kAttack), 0) << "Complex ignores the training choice";
+    EXPECT_EQ(DvsFromStart(in).Row(kAttack), 0) << "Complex ignores the training choice";
 }
 
 // Bulbasaur at level 7, where effort values 2 and 3 give different Attack
@@ -215,7 +234,7 @@ TEST(CalculationRequest, EffortValuesAreExact) {
     RequestInputs in = ValidInputs();
     in.level = "7";
     in.stats = {"12", "0", "0", "0", "0"};
-    EXPECT_EQ(Fresh(in).Row(kAttack), 0x01FE) << "Wild is effort value 2";
+    EXPECT_EQ(DvsFromStart(in).Row(kAttack), DvRowFromTo(1, 8)) << "Wild is effort value 2";
 
     in.simple = false;
     in.stats[0] = "13";
@@ -224,17 +243,18 @@ TEST(CalculationRequest, EffortValuesAreExact) {
         std::uint16_t attack;
     };
     // Effort texts are rounded half to even, not cut: 2.6 is 3, 2.5 is 2.
-    for (const Case& c : {Case{"3", 0xFF00}, Case{"2.6", 0xFF00}, Case{"3.4", 0xFF00}, Case{"2.5", 0xFE00},
-                          Case{"2.4", 0xFE00}, Case{"2", 0xFE00}}) {
+    for (const Case& c :
+         {Case{"3", DvRowFromTo(8, 15)}, Case{"2.6", DvRowFromTo(8, 15)}, Case{"3.4", DvRowFromTo(8, 15)},
+          Case{"2.5", DvRowFromTo(9, 15)}, Case{"2.4", DvRowFromTo(9, 15)}, Case{"2", DvRowFromTo(9, 15)}}) {
         in.efforts[0] = c.effort;
-        EXPECT_EQ(Fresh(in).Row(kAttack), c.attack) << "effort " << c.effort;
+        EXPECT_EQ(DvsFromStart(in).Row(kAttack), c.attack) << "effort " << c.effort;
     }
 }
 
 TEST(CalculationRequest, RecalculateNarrowsTheEarlierDvs) {
     RequestInputs in = ValidInputs();
     in.recalculate = true;
-    EXPECT_EQ(Fresh(in), DvPossibilities{}) << "nothing to narrow at start";
+    EXPECT_EQ(DvsFromStart(in), DvPossibilities{}) << "nothing to narrow at start";
 
     Outcome run = Request(ValidInputs(), {});
     const DvPossibilities afterFresh = run.dvs;

@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "tests/dvrow.h"
 #include "ui/orvaneform.h"
 
 namespace orvane::testing {
@@ -35,14 +36,6 @@ struct Rows {
     bool operator==(const Rows&) const = default;
     quint16 operator[](int stat) const { return masks[static_cast<std::size_t>(stat)]; }
 };
-
-inline quint16 Mask(std::initializer_list<int> dvs) {
-    quint16 mask = 0;
-    for (const int d : dvs) {
-        mask = static_cast<quint16>(mask | 1U << d);
-    }
-    return mask;
-}
 
 inline QString Describe(const Rows& rows) {
     QStringList parts;
@@ -73,9 +66,9 @@ struct Observation {
 // creature at level 20, which narrows that answer to kBulbasaurNarrowed.
 inline const Observation kBulbasaurAt10{"Bulbasaur", "10", {"14", "15", "18", "18", "14"}};
 inline const Rows kBulbasaurAt10Wild{
-    {Mask({0}), Mask({1, 2, 3, 4, 5}), Mask({0, 1, 2, 3, 4}), Mask({0, 1, 2, 3, 4}), Mask({0, 1, 2, 3, 4})}};
+    {DvRow({0}), DvRow({1, 2, 3, 4, 5}), DvRow({0, 1, 2, 3, 4}), DvRow({0, 1, 2, 3, 4}), DvRow({0, 1, 2, 3, 4})}};
 inline const Observation kBulbasaurAt20{"Bulbasaur", "20", {"24", "25", "32", "32", "23"}};
-inline const Rows kBulbasaurNarrowed{{Mask({0}), Mask({1, 2, 3}), Mask({3, 4}), Mask({3, 4}), Mask({0, 1, 2})}};
+inline const Rows kBulbasaurNarrowed{{DvRow({0}), DvRow({1, 2, 3}), DvRow({3, 4}), DvRow({3, 4}), DvRow({0, 1, 2})}};
 // Bulbasaur at level 100 with DV 15 throughout, fully trained (65025 effort
 // points: nothing fits if it is counted as wild, whose DV 15 stats are 133 ...).
 inline const Observation kBulbasaurAt100Trained{"Bulbasaur", "100", {"196", "196", "228", "228", "188"}};

@@ -13,13 +13,13 @@
 #include "engine/species.h"
 #include "window_fixture.h"
 
+using orvane::testing::DvRow;
 using orvane::testing::Indexed;
 using orvane::testing::kBulbasaurAt10;
 using orvane::testing::kBulbasaurAt10Wild;
 using orvane::testing::kBulbasaurAt20;
 using orvane::testing::kBulbasaurNarrowed;
 using orvane::testing::kDvArrays;
-using orvane::testing::Mask;
 using orvane::testing::Rows;
 using orvane::testing::WindowFixture;
 using orvane::testing::WindowState;
@@ -241,7 +241,7 @@ void WindowTest::freshCalculationThenNarrowing() {
     f.type(f.stat(1), "26");
     f.click(f.calculate());
     QCOMPARE(f.row(1), 0);
-    QCOMPARE(f.row(0), Mask({0}));
+    QCOMPARE(f.row(0), DvRow({0}));
 
     // Recalculate off: a fresh calculation brings every fitting DV back.
     f.action("recalcmenu")->trigger();
@@ -265,7 +265,7 @@ void WindowTest::fullyTrainedRightAfterStart() {
     f.enter(orvane::testing::kBulbasaurAt100Trained);
     f.click(f.calculate());
     QVERIFY(f.messages.isEmpty());
-    const quint16 dv15 = Mask({15});
+    const quint16 dv15 = DvRow({15});
     QCOMPARE(f.rows(), (Rows{{dv15, dv15, dv15, dv15, dv15}}));
 }
 
@@ -453,7 +453,7 @@ void WindowTest::optionButtonsAreARadioPairToAssistiveTechnology() {
 
     f.enter(orvane::testing::kBulbasaurAt100Trained);
     f.click(f.calculate());
-    QCOMPARE(f.row(0), Mask({15}));  // fully trained
+    QCOMPARE(f.row(0), DvRow({15}));  // fully trained
 }
 
 void WindowTest::arrowKeysMoveBetweenTheOptionButtons() {
