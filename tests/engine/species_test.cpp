@@ -208,7 +208,9 @@ TEST(SpeciesTable, TextsThatAreNoExactNameGiveZero) {
     const Values zero{};
     for (const std::string_view text : std::initializer_list<std::string_view>{
              "", "bulbasaur", "BULBASAUR", " Bulbasaur", "Bulbasaur ", "Porygon2", "Magamarr", "Magmar", "Ho-Oh",
-             "Nidoran", "Mewt", "Bulba", "Celebi\n", std::string_view("Mew\0", 4)}) {
+             "Nidoran", "Mewt", "Bulba", "Celebi\n", std::string_view("Mew\0", 4),
+             // The same length and beginning as a name, another last character.
+             "Bulbasaux", "Nidoran Femalf", "Ho-oH", "Muc"}) {
         EXPECT_EQ(Lookup(text), zero) << '"' << text << '"';
     }
     EXPECT_EQ(Lookup("Mewtwo"), (Values{110, 90, 154, 90, 130}));

@@ -54,7 +54,11 @@ TEST(StatFormula, OutsideTheDefinedDomainGivesNaN) {
     EXPECT_TRUE(std::isnan(StatFormula(49, 50, 15, -70000)));
     EXPECT_FALSE(std::isnan(StatFormula(49, 50, 15, kMaxDefinedStatExp)));
     EXPECT_TRUE(std::isnan(StatFormula(49, 50, 15, kMaxDefinedStatExp + 1)));
+    // B + DV at the ends of the 16-bit range still counts (at level 0 the stat is 5); one beyond does not.
+    EXPECT_EQ(StatFormula(32767, 0, 0, 2), 5.0);
+    EXPECT_EQ(StatFormula(-32768, 0, 0, 2), 5.0);
     EXPECT_TRUE(std::isnan(StatFormula(32767, 50, 1, 2)));
+    EXPECT_TRUE(std::isnan(StatFormula(-32768, 0, -1, 2)));
     EXPECT_TRUE(std::isnan(StatCalc(kStatCount, "Bulbasaur", 50, 15, 2)));
 }
 

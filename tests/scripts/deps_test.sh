@@ -29,6 +29,8 @@ cat >"$work/bin/dpkg-query" <<'EOF'
 for pkg; do :; done
 if grep -qx -- "$pkg" "$STUB_DIR/installed"; then
     printf 'install ok installed'
+elif grep -qx -- "$pkg" "$STUB_DIR/removed"; then
+    printf 'deinstall ok config-files'  # removed, its configuration files left
 else
     echo "dpkg-query: no packages found matching $pkg" >&2
     exit 1
@@ -37,6 +39,8 @@ EOF
 cat >"$work/bin/apt-get" <<'EOF'
 #!/bin/sh
 echo "apt-get $* [DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-}]" >>"$STUB_DIR/calls"
+# Without network the package lists cannot be fetched.
+[ "$1" != update ] || [ -z "${STUB_OFFLINE:-}" ]
 EOF
 mkdir "$work/sudo"
 cat >"$work/sudo/sudo" <<'EOF'
@@ -57,11 +61,12 @@ run_step() {
     local uid=$1 with_sudo=$2 installed=$3
     shift 3
     tr ' ' '\n' <<<"$installed" >"$work/installed"
+    tr ' ' '\n' <<<"${STUB_REMOVED:-}" >"$work/removed"
     : >"$work/calls"
     local path=$work/bin
     if $with_sudo; then path=$path:$work/sudo; fi
     status=0
-    env -i PATH="$path" STUB_DIR="$work" STUB_UID="$uid" "$bash" -c \
+    env -i PATH="$path" STUB_DIR="$work" STUB_UID="$uid" STUB_OFFLINE="${STUB_OFFLINE:-}" "$bash" -c \
         '. "$1"; shift; orvane_ensure_packages "$@"' step "$deps" "$@" >"$work/out" 2>&1 || status=$?
 }
 
@@ -82,8 +87,8 @@ run_step 0 true "cmake g++ qt6-base-dev" cmake g++ qt6-base-dev
 expect_status 0
 expect_calls
 
-case_name="nothing missing, not root, no sudo"
-run_step 1000 false "cmake g++ qt6-base-dev" cmake g++ qt6-base-dev
+case_name="nothing missing, not root, no sudo, offline"
+STUB_OFFLINE=1 run_step 1000 false "cmake g++ qt6-base-dev" cmake g++ qt6-base-dev
 expect_status 0
 expect_calls
 [ ! -s "$work/out" ] || fail "says something: $(cat "$work/out")"
@@ -93,6 +98,17 @@ run_step 0 true "cmake qt6-base-dev" cmake g++ qt6-base-dev
 expect_status 0
 expect_calls "apt-get update -qq [DEBIAN_FRONTEND=noninteractive]" \
     "apt-get install -y -qq --no-install-recommends g++ [DEBIAN_FRONTEND=noninteractive]"
+
+case_name="one removed with its configuration files left, root"
+STUB_REMOVED=g++ run_step 0 true "cmake qt6-base-dev" cmake g++ qt6-base-dev
+expect_status 0
+expect_calls "apt-get update -qq [DEBIAN_FRONTEND=noninteractive]" \
+    "apt-get install -y -qq --no-install-recommends g++ [DEBIAN_FRONTEND=noninteractive]"
+
+case_name="one missing, root, offline"
+STUB_OFFLINE=1 run_step 0 true "cmake qt6-base-dev" cmake g++ qt6-base-dev
+expect_status 1
+expect_calls "apt-get update -qq [DEBIAN_FRONTEND=noninteractive]"
 
 case_name="two missing, not root, sudo"
 run_step 1000 true "g++" cmake g++ qt6-base-dev
