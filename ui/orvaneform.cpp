@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -44,6 +45,17 @@ QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The SVG where the build has Qt's SVG support; Windows builds have none and
+// carry the PNGs rendered from it at build time instead, one a size.
+QIcon AppIcon() {
+    QIcon icon;
+    QDirIterator png(QStringLiteral(":/orvane"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (png.hasNext()) {
+        icon.addFile(png.next());
+    }
+    return icon.isNull() ? QIcon(QStringLiteral(":/orvane/orvane.svg")) : icon;
+}
+
 }  // namespace
 
 template <typename Widget>
@@ -67,7 +79,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
       messageHandler_(&OrvaneForm::showMessageBox) {
     setObjectName(QStringLiteral("orvaneform"));
     setWindowTitle(QStringLiteral("Orvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/orvane/orvane.svg")));
+    setWindowIcon(AppIcon());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -45,11 +45,17 @@ TEST(ReadNumber, ExtremeLengths) {
 }
 
 // A locale whose decimal point is a comma must not change how "1.5" reads.
-// The test command builds both locales (LOCPATH); the test fails rather than
-// skips when one is missing, so it cannot pass without checking anything.
+// The test command builds both locales (LOCPATH); Windows has them under its
+// own names. The test fails rather than skips when one is missing, so it
+// cannot pass without checking anything.
 TEST(ReadNumber, FullStopIsTheDecimalPointInEveryLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+#ifdef _WIN32
+    const auto names = {"German_Germany.1252", "French_France.1252"};
+#else
+    const auto names = {"de_DE.UTF-8", "fr_FR.UTF-8"};
+#endif
+    for (const char* name : names) {
         ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
             << name << " is not available: build it with tests/engine/make_locales.sh DIR and set LOCPATH=DIR";
         ASSERT_EQ(*std::localeconv()->decimal_point, ',') << name;

@@ -1,0 +1,119 @@
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
+# The Windows packages of the installed tree, cpack in the build folder:
+# orvane-VERSION-win64.exe, a 64-bit NSIS installer that installs for every
+# user of the machine under Program Files, with a Start-menu entry and an
+# uninstaller registered with its name, version, publisher, icon and size;
+# and orvane-VERSION-win64.zip, the same tree to unpack anywhere.
+set(CPACK_PACKAGE_NAME orvane)
+set(CPACK_PACKAGE_VENDOR "The Orvane developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "DV calculator for the second-generation Pokemon games")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME orvane-${PROJECT_VERSION}-win64)
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Orvane)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Orvane)
+set(CPACK_PACKAGE_EXECUTABLES orvane Orvane)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_DISPLAY_NAME Orvane)
+set(CPACK_NSIS_PACKAGE_NAME Orvane)
+set(CPACK_NSIS_INSTALLED_ICON_NAME orvane.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/icons/${ORVANE_APP_ID}.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+
+# A 64-bit installer (the default stub is 32-bit, which a 64-bit-only Windows
+# or Wine cannot run), with the program's version in its version resource.
+set(version4 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+set(CPACK_NSIS_DEFINES [[
+Target amd64-unicode
+!include "FileFunc.nsh"
+VIProductVersion "@version4@"
+VIFileVersion "@version4@"
+VIAddVersionKey /LANG=1033 "ProductName" "Orvane"
+VIAddVersionKey /LANG=1033 "CompanyName" "@CPACK_PACKAGE_VENDOR@"
+VIAddVersionKey /LANG=1033 "FileDescription" "Orvane @PROJECT_VERSION@ installer"
+VIAddVersionKey /LANG=1033 "FileVersion" "@PROJECT_VERSION@"
+VIAddVersionKey /LANG=1033 "ProductVersion" "@PROJECT_VERSION@"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "2026 The Orvane developers, MIT licence"]])
+string(CONFIGURE "${CPACK_NSIS_DEFINES}" CPACK_NSIS_DEFINES @ONLY)
+# The size that Windows' list of programs shows, in KiB, of what was installed.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
+${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+IntFmt $0 "0x%08X" $0
+WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane" "EstimatedSize" "$0"]])
+
+# The licences: Orvane's, and the notices of what the package ships besides,
+# with where the exact Qt source and its build options are, so that a user can
+# rebuild Qt and replace its DLLs as the LGPL allows. The installer shows this
+# file; it is installed beside the program.
+get_filename_component(qt_record "${ORVANE_QT_PREFIX}/.." ABSOLUTE)
+foreach(record source-version configure-line)
+  if(NOT EXISTS ${qt_record}/${record})
+    message(FATAL_ERROR "${qt_record}/${record} is missing: the licence notice needs the Qt source version "
+                        "and configure line of the Qt built by scripts/windows")
+  endif()
+  file(READ ${qt_record}/${record} qt_${record})
+  string(STRIP "${qt_${record}}" qt_${record})
+endforeach()
+execute_process(COMMAND dpkg-query -W "-f=\${Package} \${Version}\n" gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev
+                OUTPUT_VARIABLE mingw_versions OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(notice_texts
+  "Orvane (MIT)|${PROJECT_SOURCE_DIR}/LICENSE"
+  "Qt and the libraries bundled with it (Debian's copyright file of ${qt_source-version})|/usr/share/doc/libqt6core6/copyright"
+  "GNU Lesser General Public License version 3 (Qt)|/usr/share/common-licenses/LGPL-3"
+  "GNU General Public License version 3 (referred to by the LGPL and by the GCC runtime)|/usr/share/common-licenses/GPL-3"
+  "The GCC runtime and its GCC Runtime Library Exception (Debian's copyright file of GCC for MinGW-w64)|/usr/share/doc/gcc-mingw-w64-base/copyright"
+  "MinGW-w64 and its winpthreads (Debian's copyright file)|/usr/share/doc/mingw-w64-common/copyright")
+set(licences "Orvane ${PROJECT_VERSION} for Windows: licences and notices
+=================================================
+
+Orvane is free software under the MIT licence (section 1).
+
+This package also ships these libraries, unchanged, as DLLs:
+
+- Qt ${Qt6_VERSION}: Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\\qwindows.dll and
+  styles\\qwindowsvistastyle.dll, under the GNU Lesser General Public License version 3
+  (LGPL-3.0-only, section 3), which refers to the GNU General Public License version 3
+  (section 4). Qt contains third-party code (zlib, libpng, libjpeg, HarfBuzz, FreeType,
+  PCRE2, md4c, double-conversion and others) under the licences listed in section 2.
+  The exact source is Debian's source package ${qt_source-version}
+  (\"apt-get source ${qt_source-version}\" with the version after \"=\",
+  from any Debian archive or its snapshots). It was built for Windows with MinGW-w64
+  and this configure line, in that source's folder named qtbase:
+
+  ${qt_configure-line}
+
+  then \"cmake --build build\" and \"cmake --install build\". You may build Qt from that
+  source, changed or not, and replace the Qt DLLs of this folder with your own.
+- The GCC runtime: libstdc++-6.dll and libgcc_s_seh-1.dll, under the GNU General Public
+  License version 3 with the GCC Runtime Library Exception (sections 4 and 5).
+- winpthreads: libwinpthread-1.dll, from MinGW-w64, under the MIT (expat) and BSD
+  licences given in section 6.
+Versions of the Debian packages these were taken from:
+${mingw_versions}
+")
+set(section 1)
+foreach(entry ${notice_texts})
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 title)
+  list(GET parts 1 file)
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "${file} is missing: the Windows package's licences need it")
+  endif()
+  file(READ "${file}" text)
+  string(APPEND licences "\n\n${section}. ${title}\n=================================================\n\n${text}")
+  math(EXPR section "${section} + 1")
+endforeach()
+# Windows' own text tools want CR LF line ends.
+string(REPLACE "\r\n" "\n" licences "${licences}")
+string(REPLACE "\n" "\r\n" licences "${licences}")
+file(WRITE ${PROJECT_BINARY_DIR}/LICENSES.txt.new "${licences}")
+configure_file(${PROJECT_BINARY_DIR}/LICENSES.txt.new ${PROJECT_BINARY_DIR}/LICENSES.txt COPYONLY)
+install(FILES ${PROJECT_BINARY_DIR}/LICENSES.txt DESTINATION .)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENSES.txt)
+include(CPack)

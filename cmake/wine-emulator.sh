@@ -1,0 +1,15 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
+# Runs a Windows program of the cross build through Wine, as CTest's emulator.
+# Wine hands no QT_* variable to a Windows program but turns WINEQT_X into
+# QT_X: each QT_* given here is passed on that way. Qt's offscreen platform on
+# Windows reads fonts only from QT_QPA_FONTDIR: the DejaVu fonts, as on Linux.
+: "${WINEDEBUG:=-all}"
+export WINEDEBUG
+for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "export WINE$var=\"\$$var\""
+done
+: "${WINEQT_QPA_FONTDIR:=Z:/usr/share/fonts/truetype/dejavu}"
+export WINEQT_QPA_FONTDIR
+exec wine "$@"
