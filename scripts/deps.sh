@@ -51,10 +51,11 @@ ORVANE_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-
 # What the test suite needs besides (file: CPack reads the package's binaries
 # with it; locales: the sources of the locales the number test builds; Xvfb,
 # D-Bus, AT-SPI and its Python client: the accessibility test; reuse and
-# lintian: the licence and package checks).
+# lintian: the licence and package checks; openbox and xprop: the layout test
+# on a real X display).
 ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy git clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file locales xvfb dbus-daemon dbus-x11 at-spi2-core python3 python3-pyatspi
-    reuse lintian)
+    reuse lintian openbox x11-utils)
 # What the Windows build and its tests need besides the build packages: the
 # MinGW-w64 cross compiler, GoogleTest's sources, Ninja for Qt's build, apt's
 # source tools for Qt's source, Wine, NSIS and zip for the packages, Xvfb and

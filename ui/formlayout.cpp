@@ -2,8 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/formlayout.h"
 
+#include <QComboBox>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <QtMath>
 
 #include <algorithm>
 
@@ -37,6 +43,45 @@ void GrowLeftToCaptions(QPushButton* button, const QStringList& captions) {
     }
 }
 
+// A text box shows a text whole, unscrolled, when the text and the cursor
+// after it fit inside the margin of two pixels within the style's frame.
+int LineEditWidthFor(const QLineEdit* edit, const QString& text) {
+    constexpr int kMargin = 2;
+    constexpr int kCursor = 1;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const int textWidth = qCeil(QFontMetricsF(edit->font()).horizontalAdvance(text));
+    const QSize content(textWidth + kCursor + 2 * kMargin, edit->height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, edit).width();
+}
+
+void GrowToTexts(QLineEdit* edit, const QStringList& texts) {
+    int needed = 0;
+    for (const QString& text : texts) {
+        needed = std::max(needed, LineEditWidthFor(edit, text));
+    }
+    if (needed > edit->width()) {
+        edit->resize(needed, edit->height());
+    }
+}
+
+// The style's size for the widest item, measured on a list of the same font
+// and style that holds them all: the list itself may not hold them yet.
+void GrowToItems(QComboBox* list, const QStringList& items) {
+    QComboBox probe;
+    probe.setStyle(list->style());
+    probe.setFont(list->font());
+    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    probe.addItems(items);
+    const int needed = probe.sizeHint().width();
+    if (needed > list->width()) {
+        list->resize(needed, list->height());
+    }
+}
+
 // Taller around the same middle line.
 void GrowToIndicator(QWidget* widget) {
     const int needed = widget->sizeHint().height();
@@ -49,6 +94,15 @@ void GrowToIndicator(QWidget* widget) {
 }  // namespace
 
 TwipScale::TwipScale(const QFont& font) : fontPixels_(std::max(kDesignFontPixels, QFontInfo(font).pixelSize())) {}
+
+TwipScale TwipScale::fitting(int width, int height, const QSize& room) const {
+    TwipScale scale = *this;
+    while (scale.fontPixels_ > kDesignFontPixels &&
+           (scale.toPixels(width) > room.width() || scale.toPixels(height) > room.height())) {
+        --scale.fontPixels_;
+    }
+    return scale;
+}
 
 void FormLayout::add(QWidget* widget, const Box& box, Fit fit, const QStringList& captions, QWidget* model) {
     entries_.push_back({widget, box, fit, captions, model});
@@ -70,6 +124,16 @@ void FormLayout::apply(const TwipScale& scale) const {
         case Fit::LeftToCaptions:
             if (auto* button = qobject_cast<QPushButton*>(entry.widget)) {
                 GrowLeftToCaptions(button, entry.captions);
+            }
+            break;
+        case Fit::Texts:
+            if (auto* edit = qobject_cast<QLineEdit*>(entry.widget)) {
+                GrowToTexts(edit, entry.captions);
+            }
+            break;
+        case Fit::Items:
+            if (auto* list = qobject_cast<QComboBox*>(entry.widget)) {
+                GrowToItems(list, entry.captions);
             }
             break;
         case Fit::SizeOfModel:

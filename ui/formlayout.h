@@ -4,6 +4,7 @@
 // turn twips into pixels and let a control grow to fit its caption.
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 
 #include <array>
@@ -71,6 +72,11 @@ public:
     // Rounded down; at the design font exactly twips / 15.
     [[nodiscard]] int toPixels(int twips) const { return twips * fontPixels_ / (kTwipsPerPixel * kDesignFontPixels); }
 
+    // The largest scale, up to this one, at which a client area of width x
+    // height twips takes no more than room pixels; never below the design
+    // scale, whose pixels the style's fixed parts need.
+    [[nodiscard]] TwipScale fitting(int width, int height, const QSize& room) const;
+
     static constexpr int kTwipsPerPixel = 15;
     static constexpr int kDesignFontPixels = 12;
 
@@ -81,7 +87,9 @@ private:
 // How a control may differ from its box to show what it holds. A caption
 // wider than its box would be cut off: labels and option buttons are
 // transparent with free space to their right, so they grow rightwards,
-// keeping their left and top. The calculate button's right neighbour is close,
+// keeping their left and top. Text boxes and the species list have free
+// space to their right too: they grow rightwards to the widest text they are
+// meant to hold. The calculate button's right neighbour is close,
 // so it grows leftwards, once, to its wider caption, and does not jump when
 // the caption changes. An option button's box is lower than the style's
 // indicator.
@@ -90,6 +98,8 @@ enum class Fit {
     Caption,              // wider to the right, to its caption (labels)
     CaptionAndIndicator,  // also taller around its middle, to the style's indicator (option buttons)
     LeftToCaptions,       // wider to the left, to every caption it takes (the calculate button)
+    Texts,                // wider to the right, to the widest of its texts (text boxes)
+    Items,                // wider to the right, to the widest of its items (the species list)
     SizeOfModel,          // the size of a model control placed before it (DV labels of rows 1 to 4)
 };
 

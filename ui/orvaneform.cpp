@@ -16,13 +16,16 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <optional>
 
 #include "engine/request.h"
 #include "engine/species.h"
 #include "ui/announcer.h"
+#include "ui/commandbutton.h"
 #include "ui/optionbutton.h"
+#include "ui/specieslist.h"
 
 namespace orvane {
 namespace {
@@ -55,6 +58,21 @@ QIcon AppIcon() {
     }
     return icon.isNull() ? QIcon(QStringLiteral(":/orvane/orvane.svg")) : icon;
 }
+
+// In table order.
+QStringList SpeciesNameList() {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(SpeciesNames().size()));
+    for (const std::string_view name : SpeciesNames()) {
+        names.append(Latin1(name));
+    }
+    return names;
+}
+
+// The widest text each kind of box is meant to hold.
+const char* const kWidestLevel = "100";
+const char* const kWidestStat = "999";
+const char* const kWidestEffort = "65025";
 
 }  // namespace
 
@@ -98,12 +116,11 @@ void OrvaneForm::buildControls(QWidget* client) {
     using namespace layout;
     // Controls are placed once all exist (placeControls), in the order made here.
     pokemonlbl_ = makeLabel(client, QStringLiteral("pokemonlbl"), QStringLiteral("Pokemon"), kPokemonLabel);
-    pokemoncmb_ = make<QComboBox>(client, QStringLiteral("pokemoncmb"), kPokemonList);
-    pokemoncmb_->setEditable(false);
+    pokemoncmb_ = make<SpeciesList>(client, QStringLiteral("pokemoncmb"), kPokemonList, Fit::Items, SpeciesNameList());
     pokemonlbl_->setBuddy(pokemoncmb_);
 
     levellbl_ = makeLabel(client, QStringLiteral("levellbl"), QStringLiteral("Level"), kLevelLabel);
-    leveltxt_ = make<QLineEdit>(client, QStringLiteral("leveltxt"), kLevelText);
+    leveltxt_ = make<QLineEdit>(client, QStringLiteral("leveltxt"), kLevelText, Fit::Texts, {kWidestLevel});
     levellbl_->setBuddy(leveltxt_);
 
     const std::array<QString, 2> optionCaptions = {QStringLiteral("Wild"), QStringLiteral("Fully Trained")};
@@ -117,13 +134,12 @@ void OrvaneForm::buildControls(QWidget* client) {
     options[0]->setPartner(options[1]);
     options[1]->setPartner(options[0]);
 
-    orvanecmd_ = make<QPushButton>(client, QStringLiteral("orvanecmd"), kCalculateButton, Fit::LeftToCaptions,
-                                   {QString::fromLatin1(kCalculateCaption), QString::fromLatin1(kRecalculateCaption)});
+    orvanecmd_ =
+        make<CommandButton>(client, QStringLiteral("orvanecmd"), kCalculateButton, Fit::LeftToCaptions,
+                            {QString::fromLatin1(kCalculateCaption), QString::fromLatin1(kRecalculateCaption)});
     orvanecmd_->setText(QString::fromLatin1(kCalculateCaption));
-    orvanecmd_->setAutoDefault(false);
-    resetcmd_ = make<QPushButton>(client, QStringLiteral("resetcmd"), kResetButton);
+    resetcmd_ = make<CommandButton>(client, QStringLiteral("resetcmd"), kResetButton);
     resetcmd_->setText(QStringLiteral("Reset"));
-    resetcmd_->setAutoDefault(false);
     connect(orvanecmd_, &QPushButton::clicked, this, &OrvaneForm::calculateClicked);
     connect(resetcmd_, &QPushButton::clicked, this, &OrvaneForm::resetClicked);
 
@@ -137,12 +153,13 @@ void OrvaneForm::buildControls(QWidget* client) {
         const auto k = static_cast<std::size_t>(stat);
         const QString statName = Latin1(kStatNames[k]);
         statlbl_[k] = makeLabel(client, Indexed("statlbl", stat), statName, StatLabelBox(stat));
-        stattxt_[k] = make<QLineEdit>(client, Indexed("stattxt", stat), StatTextBox(stat));
+        stattxt_[k] = make<QLineEdit>(client, Indexed("stattxt", stat), StatTextBox(stat), Fit::Texts, {kWidestStat});
         // Screen readers name a box after the label it is the buddy of, the
         // row; the column is in the box's own name and description.
         stattxt_[k]->setAccessibleName(statName + QLatin1Char(' ') + abilityColumn);
         statlbl_[k]->setBuddy(stattxt_[k]);
-        efforttxt_[k] = make<QLineEdit>(client, Indexed("efforttxt", stat), EffortTextBox(stat));
+        efforttxt_[k] =
+            make<QLineEdit>(client, Indexed("efforttxt", stat), EffortTextBox(stat), Fit::Texts, {kWidestEffort});
         efforttxt_[k]->setAccessibleName(statName + QLatin1Char(' ') + effortColumn);
         efforttxt_[k]->setEnabled(false);
         for (int dv = 0; dv < kDvCount; ++dv) {
@@ -163,14 +180,33 @@ void OrvaneForm::buildControls(QWidget* client) {
     describeRows(DvPossibilities{});
 }
 
-// Every control at its twips, at the scale of the window's font. A new font
-// (the desktop's, changed while the window is open) places them all again
-// once every control has it.
+// Every control at its twips, at the scale of the window's font, or at the
+// largest scale at which the window fits the screen. A new font (the
+// desktop's, changed while the window is open) places them all again once
+// every control has it.
 void OrvaneForm::placeControls() {
-    const layout::TwipScale scale(font());
+    const layout::TwipScale scale =
+        layout::TwipScale(font()).fitting(layout::kClientWidth, layout::kClientHeight, roomForClient());
     centralWidget()->setFixedSize(scale.toPixels(layout::kClientWidth), scale.toPixels(layout::kClientHeight));
     layout_.apply(scale);
     adjustSize();
+}
+
+// What the client area may take of the screen's available area: the rest of
+// the window is the menu bar and the frame. The window is centred without
+// its frame (centreOnScreen), so the frame is reserved on both sides of the
+// centre. The window manager's frame is known only once it has framed the
+// window; the style's title bar and frame width stand in for it, so that a
+// window opened at a font and one whose font changed to it are alike.
+QSize OrvaneForm::roomForClient() const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize frame = QSize(2 * border, title + 2 * border).expandedTo(frameGeometry().size() - geometry().size());
+    return screen->availableGeometry().size() - 2 * frame - QSize(0, menuBar()->sizeHint().height());
 }
 
 void OrvaneForm::changeEvent(QEvent* event) {
@@ -217,12 +253,7 @@ void OrvaneForm::setFocusOrder() {
 void OrvaneForm::loadSteps() {
     centreOnScreen();
     // In table order, each appended at the end; the list is not sorted.
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(SpeciesNames().size()));
-    for (const std::string_view name : SpeciesNames()) {
-        names.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    }
-    pokemoncmb_->addItems(names);
+    pokemoncmb_->addItems(SpeciesNameList());
     pokemoncmb_->setCurrentIndex(-1);
     SimpleBoolean_ = true;
     Option1_[0]->setChecked(true);

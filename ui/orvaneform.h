@@ -52,6 +52,7 @@ private:
                  const QStringList& captions = {}, QWidget* model = nullptr);
     QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const layout::Box& box);
     void placeControls();
+    [[nodiscard]] QSize roomForClient() const;
 
     void buildControls(QWidget* client);
     void buildMenu();

@@ -3,12 +3,17 @@
 // Where the window's controls sit and what they show whole: their twip
 // positions at the default font, the layout at other fonts, and the window's
 // place on the screen.
+#include <QAbstractItemView>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyleOptionComboBox>
+#include <QtMath>
 #include <QtTest>
 
+#include <algorithm>
+
+#include "ui/formlayout.h"
 #include "window_fixture.h"
 
 using orvane::testing::Indexed;
@@ -40,6 +45,8 @@ private slots:
     void controlsSitAtTheirTwipPositions();
     void layoutFollowsTheFont_data();
     void layoutFollowsTheFont();
+    void speciesPopupShowsEveryNameWhole();
+    void controlsOnePixelTooSmallGrow();
     void layoutFollowsAFontChangeWhileOpen();
 
 private:
@@ -79,8 +86,8 @@ struct Placement {
 
 QList<Placement> Placements() {
     QList<Placement> all = {
-        {"pokemonlbl", {120, 120, 1695, 255}, kRight},  {"pokemoncmb", {120, 360, 1695, 315}, kNone},
-        {"levellbl", {2280, 120, 615, 255}, kRight},    {"leveltxt", {2280, 360, 615, 285}, kNone},
+        {"pokemonlbl", {120, 120, 1695, 255}, kRight},  {"pokemoncmb", {120, 360, 1695, 315}, kRight},
+        {"levellbl", {2280, 120, 615, 255}, kRight},    {"leveltxt", {2280, 360, 615, 285}, kRight},
         {"Option1(0)", {3360, 240, 1215, 195}, kRight}, {"Option1(1)", {3360, 480, 1215, 195}, kRight},
         {"orvanecmd", {7440, 120, 1335, 615}, kLeft},   {"resetcmd", {8880, 240, 975, 375}, kNone},
         {"dvlbl", {6120, 840, 1335, 255}, kRight},      {"statlbl(5)", {1680, 1080, 975, 255}, kRight},
@@ -89,8 +96,8 @@ QList<Placement> Placements() {
     for (int k = 0; k < 5; ++k) {
         const int top = 1320 + 360 * k;
         all.append({Indexed("statlbl", k), {120, top, 1215, 255}, kRight});
-        all.append({Indexed("stattxt", k), {1680, top, 615, 285}, kNone});
-        all.append({Indexed("efforttxt", k), {2880, top, 615, 285}, kNone});
+        all.append({Indexed("stattxt", k), {1680, top, 615, 285}, kRight});
+        all.append({Indexed("efforttxt", k), {2880, top, 615, 285}, kRight});
         for (int d = 0; d < 16; ++d) {
             all.append({Indexed(kDvArrays[static_cast<std::size_t>(k)], d), {4080 + 360 * d, top, 255, 255}, kRight});
         }
@@ -98,10 +105,11 @@ QList<Placement> Placements() {
     return all;
 }
 
-// A control sits at its box scaled by pixels per twip; labels and option
-// buttons may be wider than their box when their caption needs it, and
-// option buttons taller, around the same middle; the calculate button may be
-// wider to its left, keeping its right edge. Nothing else may differ.
+// A control sits at its box scaled by pixels per twip; labels, option
+// buttons, text boxes and the species list may be wider than their box when
+// what they show needs it, and option buttons taller, around the same
+// middle; the calculate button may be wider to its left, keeping its right
+// edge. Nothing else may differ.
 QString Misplaced(const QWidget* widget, const Placement& at, int numerator, int denominator) {
     const auto px = [&](int twips) { return twips * numerator / denominator; };
     const QRect expected(px(at.twips.left()), px(at.twips.top()), px(at.twips.width()), px(at.twips.height()));
@@ -139,62 +147,113 @@ QString Misplaced(const QWidget* widget, const Placement& at, int numerator, int
     return {};
 }
 
-// What a control cannot show in its size: its caption, the text it holds, or
-// a species name. Each is named, so that sizes can be compared by the set.
-QSet<QString> Clipped(const QWidget* client) {
-    QSet<QString> clipped;
-    for (const QWidget* widget : client->findChildren<QWidget*>()) {
+// A text box shows a text whole when it needs no scrolling: drawn with the
+// cursor at its start and at its end, the box looks the same. No box has the
+// focus, so no cursor is drawn.
+bool ShowsWhole(QLineEdit* box, const QString& text) {
+    const QString held = box->text();
+    box->setText(text);
+    box->setCursorPosition(0);
+    const QImage atStart = box->grab().toImage();
+    box->setCursorPosition(static_cast<int>(text.size()));
+    const QImage atEnd = box->grab().toImage();
+    box->setText(held);
+    return atStart == atEnd;
+}
+
+// The room the closed list has for the chosen name: the style's edit field,
+// less the pixel that the label keeps free on either side.
+int NameRoom(const QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    option.frame = true;
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - 2;
+}
+
+int TextWidth(const QWidget* widget, const QString& text) {
+    return qCeil(QFontMetricsF(widget->font()).horizontalAdvance(text));
+}
+
+// The widest text each box is meant to hold.
+QString WidestText(const QString& box) {
+    if (box.startsWith(QLatin1String("efforttxt"))) {
+        return QStringLiteral("65025");
+    }
+    return box.startsWith(QLatin1String("stattxt")) ? QStringLiteral("999") : QStringLiteral("100");
+}
+
+// Everything a control cannot show whole in its size: its caption (both, for
+// the calculate button), the widest text its box is meant to hold, every
+// species name in the closed list.
+QStringList Clipped(const QWidget* client) {
+    QStringList clipped;
+    const auto short_ = [&](const QString& name, const QString& what, QSize needed, QSize has) {
+        clipped << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+                       .arg(name, what)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(has.width())
+                       .arg(has.height());
+    };
+    for (QWidget* widget : client->findChildren<QWidget*>()) {
         const QString name = widget->objectName();
         if (name.isEmpty() || name == QLatin1String("announcer")) {
             continue;
         }
-        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             // The text's line and a frame of two pixels above and below.
-            if (edit->fontMetrics().height() + 4 > edit->height()) {
-                clipped << name;
+            const QString text = WidestText(name);
+            const int lineHeight = box->fontMetrics().height() + 4;
+            if (!ShowsWhole(box, text) || lineHeight > box->height()) {
+                short_(name, text, {TextWidth(box, text), lineHeight}, box->size());
             }
         } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
-            QStyleOptionComboBox option;
-            option.initFrom(list);
-            option.editable = false;
-            option.frame = true;
-            const int room =
-                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+            const int room = NameRoom(list);
             for (int i = 0; i < list->count(); ++i) {
-                if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > room) {
-                    clipped << name + QLatin1Char(':') + list->itemText(i);
+                const QString item = list->itemText(i);
+                if (TextWidth(list, item) > room || list->fontMetrics().height() > list->height() - 4) {
+                    short_(name, item, {TextWidth(list, item), list->fontMetrics().height()}, {room, list->height()});
                 }
             }
-        } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-            // The calculate button must fit both its captions.
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // The caption within the style's contents of the button (both
+            // captions of the calculate button).
             const QStringList captions =
                 name == QLatin1String("orvanecmd")
                     ? QStringList{QStringLiteral("Calculate DV"), QStringLiteral("Recalculate DV")}
                     : QStringList{button->text()};
-            QPushButton probe;
-            probe.setFont(button->font());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             for (const QString& caption : captions) {
-                probe.setText(caption);
-                if (probe.sizeHint().width() > button->width() || probe.sizeHint().height() > button->height()) {
-                    clipped << name + QLatin1Char(':') + caption;
+                const QSize needed(TextWidth(button, caption), button->fontMetrics().height());
+                if (needed.width() > room.width() || needed.height() > room.height()) {
+                    short_(name, caption, needed, room.size());
                 }
             }
         } else if (widget->sizeHint().width() > widget->width() || widget->sizeHint().height() > widget->height()) {
-            clipped << name;
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            const auto* option = qobject_cast<const QAbstractButton*>(widget);
+            short_(name,
+                   label != nullptr    ? label->text()
+                   : option != nullptr ? option->text()
+                                       : QString(),
+                   widget->sizeHint(), widget->size());
         }
     }
     return clipped;
 }
 
 // The pairs of named controls whose boxes overlap.
-QSet<QString> Overlaps(const QWidget* client) {
+QStringList Overlaps(const QWidget* client) {
     QList<const QWidget*> named;
     for (const QWidget* widget : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!widget->objectName().isEmpty() && widget->objectName() != QLatin1String("announcer")) {
             named << widget;
         }
     }
-    QSet<QString> pairs;
+    QStringList pairs;
     for (int i = 0; i < named.size(); ++i) {
         for (int j = i + 1; j < named.size(); ++j) {
             if (named[i]->geometry().intersects(named[j]->geometry())) {
@@ -203,6 +262,12 @@ QSet<QString> Overlaps(const QWidget* client) {
         }
     }
     return pairs;
+}
+
+// The pixels of the design font that the layout is scaled to: the client
+// area is 9900 twips wide, 55 pixels for each of them.
+int LayoutFontPixels(const QWidget* client) {
+    return client->width() / 55;
 }
 
 }  // namespace
@@ -218,51 +283,135 @@ void LayoutTest::controlsSitAtTheirTwipPositions_data() {
 
 void LayoutTest::controlsSitAtTheirTwipPositions() {
     QFETCH(int, index);
+    QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 12);  // the design font: 9 points at 96 dots per inch
     const Placement at = Placements()[index];
     const QString fault = Misplaced(f.find<QWidget>(at.name), at, 1, 15);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
-// A larger font scales the layout the way a larger resolution would, so that
-// nothing overlaps or is cut off that is not at the default font.
+// A larger font scales the layout the way a larger resolution would, as far
+// as the screen has room for the window, frame included; a smaller one keeps
+// the design scale. At every font each control shows whole what it holds,
+// and no controls overlap that do not at the default font.
 void LayoutTest::layoutFollowsTheFont_data() {
-    QTest::addColumn<qreal>("points");
-    QTest::newRow("9 pt") << 9.0;
+    QTest::addColumn<qreal>("points");  // 0: the default font
+    QTest::newRow("default font") << 0.0;
+    QTest::newRow("7 pt") << 7.0;
     QTest::newRow("10 pt") << 10.0;
     QTest::newRow("11 pt") << 11.0;
     QTest::newRow("14 pt") << 14.0;
+    QTest::newRow("18 pt") << 18.0;
 }
 
 void LayoutTest::layoutFollowsTheFont() {
     QFETCH(qreal, points);
-    QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 12);  // the design font: 9 points at 96 dots per inch
-    f.enter(kBulbasaurAt10);
-    const QSet<QString> clippedAtDefault = Clipped(f.window->centralWidget());
-    const QSet<QString> overlapsAtDefault = Overlaps(f.window->centralWidget());
-    QCOMPARE(overlapsAtDefault.contains(QStringLiteral("Option1(0) & Option1(1)")), true);
-    QVERIFY2(!clippedAtDefault.contains(QStringLiteral("pokemoncmb:Bulbasaur")), "Bulbasaur fits at the default font");
-
-    f.close();
-    QFont font = defaultFont_;
-    font.setPointSizeF(points);
-    QApplication::setFont(font);
-    f.open();
-    f.enter(kBulbasaurAt10);
+    // The design's boxes meet at a pixel here and there: those may overlap.
+    const QStringList designOverlaps = Overlaps(f.window->centralWidget());
+    QVERIFY(designOverlaps.contains(QStringLiteral("Option1(0) & Option1(1)")));
+    if (points > 0) {
+        f.close();
+        QFont font = defaultFont_;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        f.open();
+    }
     const int fontPixels = QFontInfo(QApplication::font()).pixelSize();
-    QVERIFY(fontPixels >= 12);
-
     QWidget* client = f.window->centralWidget();
-    QCOMPARE(client->size(), QSize(9900 * fontPixels / 180, 3195 * fontPixels / 180));
+    const int pixels = LayoutFontPixels(client);
+    QCOMPARE(client->size(), QSize(9900 * pixels / 180, 3195 * pixels / 180));
+    QVERIFY2(pixels == std::max(12, fontPixels) || (pixels >= 12 && pixels < fontPixels),
+             qPrintable(QStringLiteral("scaled to %1 px at a font of %2 px").arg(pixels).arg(fontPixels)));
+
+    // The window fits the screen's available area, frame included, once the
+    // window manager has framed it, unless it is at the design scale, below
+    // which it never shrinks; it is smaller than the font asks only when the
+    // window at the font's scale would not fit.
+    const QRect available = f.window->screen()->availableGeometry();
+    const auto fitsOrAtTheDesignScale = [&] {
+        const QRect frame = f.window->frameGeometry();
+        const bool larger = frame.width() > available.width() || frame.height() > available.height();
+        return available.contains(frame) || (pixels == 12 && larger);
+    };
+    QTRY_VERIFY2(fitsOrAtTheDesignScale(), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                                                          .arg(f.window->frameGeometry().x())
+                                                          .arg(f.window->frameGeometry().y())
+                                                          .arg(f.window->frameGeometry().width())
+                                                          .arg(f.window->frameGeometry().height())
+                                                          .arg(available.width())
+                                                          .arg(available.height())));
+    if (pixels < fontPixels) {
+        const QSize chrome = f.window->frameGeometry().size() - client->size();
+        const QSize full = QSize(9900 * fontPixels / 180, 3195 * fontPixels / 180) + chrome;
+        QVERIFY2(full.width() > available.width() || full.height() > available.height(), "shrunk needlessly");
+    }
     for (const Placement& at : Placements()) {
-        const QString fault = Misplaced(f.find<QWidget>(at.name), at, fontPixels, 180);
+        const QString fault = Misplaced(f.find<QWidget>(at.name), at, pixels, 180);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
+
+    f.enter(kBulbasaurAt10);
     f.click(f.calculate());
     QCOMPARE(f.rows(), kBulbasaurAt10Wild);
-    const QSet<QString> newlyClipped = Clipped(client) - clippedAtDefault;
-    QVERIFY2(newlyClipped.isEmpty(), qPrintable(QStringList(newlyClipped.values()).join(QStringLiteral(", "))));
-    const QSet<QString> newOverlaps = Overlaps(client) - overlapsAtDefault;
-    QVERIFY2(newOverlaps.isEmpty(), qPrintable(QStringList(newOverlaps.values()).join(QStringLiteral(", "))));
+    const QStringList clipped = Clipped(client);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    const QStringList overlaps = Overlaps(client);
+    for (const QString& pair : overlaps) {
+        QVERIFY2(designOverlaps.contains(pair), qPrintable(pair));
+    }
+}
+
+// The open list shows every name whole too.
+void LayoutTest::speciesPopupShowsEveryNameWhole() {
+    QComboBox* list = f.species();
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    QStringList clipped;
+    for (int i = 0; i < list->count(); ++i) {
+        const int needed = view->sizeHintForIndex(view->model()->index(i, 0)).width();
+        if (needed > view->viewport()->width()) {
+            clipped << QStringLiteral("%1 needs %2").arg(list->itemText(i)).arg(needed);
+        }
+    }
+    list->hidePopup();
+    QVERIFY2(clipped.isEmpty(),
+             qPrintable(clipped.join(QStringLiteral(", ")) + QStringLiteral(" of %1").arg(view->viewport()->width())));
+}
+
+// The grow rules at the pixel: a control one pixel too small for what it
+// shows grows to it, at the design scale.
+void LayoutTest::controlsOnePixelTooSmallGrow() {
+    using orvane::layout::Box;
+    using orvane::layout::Fit;
+    QWidget parent;
+    auto* label = new QLabel(QStringLiteral("Special Defense"), &parent);
+    auto* box = new QLineEdit(&parent);
+    auto* list = new QComboBox(&parent);
+    const QString widest = QStringLiteral("Nidoran Female");
+    list->addItems({QStringLiteral("Mew"), widest});
+    list->setCurrentIndex(1);
+
+    // The narrowest sizes that show each whole.
+    const int labelWidth = label->sizeHint().width();
+    int boxWidth = 1;
+    for (box->resize(boxWidth, 19); !ShowsWhole(box, QStringLiteral("65025")); box->resize(++boxWidth, 19)) {
+    }
+    int listWidth = 1;
+    for (list->resize(listWidth, 21); NameRoom(list) < TextWidth(list, widest); list->resize(++listWidth, 21)) {
+    }
+
+    orvane::layout::FormLayout layout;
+    const auto oneShort = [](int pixels, int height) { return Box{15, 15, (pixels - 1) * 15, height * 15}; };
+    layout.add(label, oneShort(labelWidth, 17), Fit::Caption);
+    layout.add(box, oneShort(boxWidth, 19), Fit::Texts, {QStringLiteral("65025")});
+    layout.add(list, oneShort(listWidth, 21), Fit::Items, {QStringLiteral("Mew"), widest});
+    layout.apply(orvane::layout::TwipScale());
+    QVERIFY2(label->width() >= labelWidth, qPrintable(QString::number(label->width())));
+    QVERIFY2(ShowsWhole(box, QStringLiteral("65025")), qPrintable(QString::number(box->width())));
+    QVERIFY2(NameRoom(list) >= TextWidth(list, widest), qPrintable(QString::number(list->width())));
+    QCOMPARE(label->pos(), QPoint(1, 1));
+    QCOMPARE(box->pos(), QPoint(1, 1));
+    QCOMPARE(list->pos(), QPoint(1, 1));
 }
 
 // The desktop's font changes while the window is open: every control moves
@@ -282,10 +431,10 @@ void LayoutTest::layoutFollowsAFontChangeWhileOpen() {
     QFont large = defaultFont_;
     large.setPointSizeF(14);
     QApplication::setFont(large);
-    QTRY_COMPARE(f.window->centralWidget()->width(), 9900 * QFontInfo(large).pixelSize() / 180);
     orvane::OrvaneForm opened;
     opened.show();
     QVERIFY(QTest::qWaitForWindowExposed(&opened));
+    QTRY_COMPARE(f.window->centralWidget()->size(), opened.centralWidget()->size());
     QCOMPARE(geometries(f.window.get()), geometries(&opened));
     QTRY_COMPARE(f.window->size(), opened.size());
 

@@ -4,7 +4,8 @@
 // README: wild Bulbasaur at level 10. Run with QT_QPA_PLATFORM=offscreen.
 //
 //   screenshot OUTPUT.png [POINTS]      render, at the default font or at POINTS
-//   screenshot --check REFERENCE.png    render, and fail unless it equals REFERENCE
+//   screenshot --check REFERENCE.png    render, and fail unless it equals REFERENCE; on a
+//                                       failure the rendering is saved beside the program
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -47,6 +48,10 @@ int main(int argc, char* argv[]) {
         const QImage rendered = Render().convertToFormat(reference.format());
         if (reference.isNull() || rendered != reference) {
             std::fprintf(stderr, "the window no longer looks as %s shows\n", qPrintable(args[1]));
+            const QString saved = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshot_rendered.png");
+            if (rendered.save(saved)) {
+                std::fprintf(stderr, "it looks as %s shows\n", qPrintable(saved));
+            }
             return 1;
         }
         return 0;

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
+# Runs a command on a real X display of its own: an X server (Xvfb) on the
+# first free display number, with a window manager (openbox) that frames and
+# places windows as on a desktop, and Qt's xcb platform. Needs no display of
+# the caller's; stops both servers when the command ends.
+#   run_on_xvfb.sh [--scale FACTOR] COMMAND [ARGS...]
+# The screen is 1280x800 logical pixels; with --scale, Qt scales by FACTOR
+# (QT_SCALE_FACTOR) on a screen that many times larger.
+set -euo pipefail
+scale=1
+if [ "${1:-}" = --scale ]; then
+    scale=$2
+    shift 2
+    export QT_SCALE_FACTOR=$scale
+fi
+screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 1280 * s, 800 * s }')
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(tr -d '\n' <"$work/display")
+
+# The window manager, with its own empty configuration folders so that no
+# user's settings change the frames. It is ready once it owns the screen's
+# window-manager selection.
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+ready=false
+for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        ready=true
+        break
+    fi
+    sleep 0.1
+done
+$ready || { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
+
+export QT_QPA_PLATFORM=xcb
+status=0
+"$@" || status=$?
+exit "$status"

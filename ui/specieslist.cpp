@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
+#include "ui/specieslist.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace orvane {
+
+SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+}
+
+bool SpeciesList::searchUnderWay() const {
+    const qint64 pause = std::max(kTypingPause, QApplication::keyboardInputInterval());
+    return !typed_.isEmpty() && sinceLastKey_.isValid() && !sinceLastKey_.hasExpired(pause);
+}
+
+// Printable text without Ctrl, Alt or Meta is typing; everything else (the
+// arrow keys, Alt+Down, F4, Home, End) is the list's own.
+void SpeciesList::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
+                        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (!typing || (event->key() == Qt::Key_Space && !searchUnderWay())) {
+        typed_.clear();
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    search(text);
+    event->accept();
+}
+
+void SpeciesList::search(const QString& text) {
+    if (!searchUnderWay()) {
+        typed_.clear();
+    }
+    sinceLastKey_.start();
+    typed_ += text;
+    const int found = findText(typed_, Qt::MatchStartsWith);
+    if (found >= 0) {
+        setCurrentIndex(found);
+        return;
+    }
+    // The same letter again: the next item that starts with it, round the list.
+    const QString letter = typed_.left(1);
+    if (typed_ == QString(typed_.size(), letter.at(0))) {
+        for (int step = 1; step <= count(); ++step) {
+            const int i = (std::max(currentIndex(), 0) + step) % count();
+            if (itemText(i).startsWith(letter, Qt::CaseInsensitive)) {
+                setCurrentIndex(i);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace orvane

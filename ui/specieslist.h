@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
+// The species list: a pick-only drop-down list of the 251 names.
+#pragma once
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QString>
+
+namespace orvane {
+
+// A pick-only drop-down list in which typing a name selects it while the list
+// is closed, spaces and punctuation included ("Nidoran Female", "Mr. Mime",
+// "Farfetch'd"): each key extends the name typed so far, and the first item
+// that starts with it, ignoring case, is selected. A pause longer than
+// kTypingPause (or the desktop's keyboard input interval, if longer) starts
+// a new name. Space opens the popup only when no name is being typed; Alt+Down
+// and F4 open it as in any drop-down list. A key that extends the name to
+// none of the items keeps the selection; typing one letter again and again
+// steps through the items that start with it.
+class SpeciesList final : public QComboBox {
+public:
+    explicit SpeciesList(QWidget* parent);
+
+    static constexpr int kTypingPause = 1000;  // milliseconds
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    [[nodiscard]] bool searchUnderWay() const;
+    void search(const QString& text);
+
+    QString typed_;
+    QElapsedTimer sinceLastKey_;
+};
+
+}  // namespace orvane
