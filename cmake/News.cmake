@@ -1,22 +1,36 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
 # Reads NEWS, where each release is written once, and makes from it the
-# AppStream release list and the Debian changelog.
+# AppStream release list, the Debian changelog and the date that stamps
+# everything a build makes.
 #
-#   orvane_read_news(NEWS_FILE)
-#     sets ORVANE_NEWS_VERSION (the newest release), ORVANE_METAINFO_RELEASES
-#     (the <release> elements) and ORVANE_DEBIAN_CHANGELOG (the changelog text).
+#   orvane_read_news(NEWS_FILE [VERSION version])
+#     sets ORVANE_NEWS_VERSION (the newest release, the first of the file),
+#     ORVANE_NEWS_DATE (its date, YYYY-MM-DD), ORVANE_SOURCE_DATE_EPOCH (noon
+#     UTC of that date, in seconds since 1970: the time given to every file of
+#     a package, so that a build repeats to the byte), ORVANE_METAINFO_RELEASES
+#     (the <release> elements) and ORVANE_DEBIAN_CHANGELOG (the changelog
+#     text). With VERSION, refuses a NEWS whose newest release is another.
+#
+# It runs in script mode too (cmake -P), as the tests use it.
 
-# "Tue, 22 Dec 2026 12:00:00 +0000" for a date of NEWS.
-function(_orvane_rfc2822 year month day out)
-  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-  math(EXPR index "${month} - 1")
-  list(GET offsets ${index} offset)
-  set(y ${year})
-  if(month LESS 3)
-    math(EXPR y "${y} - 1")
+# Days from 1970-01-01 to a date of the Gregorian calendar.
+function(_orvane_days_since_1970 year month day out)
+  # Counted from 1 March, so that a leap day ends the year.
+  if(month LESS_EQUAL 2)
+    math(EXPR year "${year} - 1")
+    math(EXPR month "${month} + 9")
+  else()
+    math(EXPR month "${month} - 3")
   endif()
-  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+  math(EXPR days "${year} * 365 + ${year} / 4 - ${year} / 100 + ${year} / 400 + (153 * ${month} + 2) / 5 + ${day} - 1 - 719468")
+  set(${out} ${days} PARENT_SCOPE)
+endfunction()
+
+# "Tue, 22 Dec 2026 12:00:00 +0000" for the day DAYS after 1970-01-01.
+function(_orvane_rfc2822 days year month day out)
+  math(EXPR weekday "(${days} + 4) % 7")
+  math(EXPR index "${month} - 1")
   set(weekdays Sun Mon Tue Wed Thu Fri Sat)
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
   list(GET weekdays ${weekday} weekday_name)
@@ -55,6 +69,7 @@ function(_orvane_xml_escape text out)
 endfunction()
 
 function(orvane_read_news news_file)
+  cmake_parse_arguments(ARG "" "VERSION" "" ${ARGN})
   file(STRINGS "${news_file}" lines ENCODING UTF-8)
   set(versions "")
   set(current "")
@@ -66,9 +81,16 @@ function(orvane_read_news news_file)
       set(current ${CMAKE_MATCH_1})
       list(APPEND versions ${current})
       set(date_${current} "${CMAKE_MATCH_2}-${CMAKE_MATCH_3}-${CMAKE_MATCH_4}")
+      # Numbers without their leading zeros, as the changelog writes them.
+      math(EXPR year "${CMAKE_MATCH_2}")
       math(EXPR month "${CMAKE_MATCH_3}")
       math(EXPR day "${CMAKE_MATCH_4}")
-      _orvane_rfc2822(${CMAKE_MATCH_2} ${month} ${day} stamp)
+      if(month LESS 1 OR month GREATER 12 OR day LESS 1 OR day GREATER 31)
+        message(FATAL_ERROR "${news_file}: no such date:\n  ${line}")
+      endif()
+      _orvane_days_since_1970(${year} ${month} ${day} days)
+      set(days_${current} ${days})
+      _orvane_rfc2822(${days} ${year} ${month} ${day} stamp)
       set(stamp_${current} "${stamp}")
       set(items_${current} 0)
     elseif(current AND line MATCHES "^- (.+)$")
@@ -86,6 +108,9 @@ function(orvane_read_news news_file)
     message(FATAL_ERROR "${news_file} names no release")
   endif()
   list(GET versions 0 newest)
+  if(DEFINED ARG_VERSION AND NOT newest VERSION_EQUAL ARG_VERSION)
+    message(FATAL_ERROR "${news_file} names ${newest} as the newest release, the project is ${ARG_VERSION}")
+  endif()
 
   set(releases "")
   set(changelog "")
@@ -109,6 +134,9 @@ function(orvane_read_news news_file)
   string(REGEX REPLACE "\n$" "" releases "${releases}")
 
   set(ORVANE_NEWS_VERSION ${newest} PARENT_SCOPE)
+  set(ORVANE_NEWS_DATE ${date_${newest}} PARENT_SCOPE)
+  math(EXPR epoch "${days_${newest}} * 86400 + 12 * 3600")
+  set(ORVANE_SOURCE_DATE_EPOCH ${epoch} PARENT_SCOPE)
   set(ORVANE_METAINFO_RELEASES "${releases}" PARENT_SCOPE)
   set(ORVANE_DEBIAN_CHANGELOG "${changelog}" PARENT_SCOPE)
 endfunction()

@@ -8,7 +8,7 @@
 # Debian wants them: gzip at its best, without a name or time stamp.
 if(UNIX AND NOT APPLE)
   set(debian ${PROJECT_BINARY_DIR}/debian)
-  configure_file(${PROJECT_SOURCE_DIR}/app/linux/orvane.1 ${debian}/orvane.1 @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/app/linux/orvane.1.in ${debian}/orvane.1 @ONLY)
   file(WRITE ${debian}/changelog.new "${ORVANE_DEBIAN_CHANGELOG}")
   configure_file(${debian}/changelog.new ${debian}/changelog COPYONLY)
   find_program(ORVANE_GZIP gzip REQUIRED)

@@ -99,6 +99,10 @@ release=$(grep -o '<release version="[^"]*"' "$share/metainfo/$id.metainfo.xml" 
 [ "$release" = "$version" ] || fail "newest AppStream release $release, package $version"
 changelog=$(zcat "$share/doc/orvane/changelog.gz" | head -n1 | sed -n 's/^orvane (\([^)]*\)).*/\1/p')
 [ "$changelog" = "$version" ] || fail "newest changelog entry $changelog, package $version"
+# The manual page is dated by the newest release, as the AppStream data is.
+date=$(grep -o '<release version="[^"]*" date="[^"]*"' "$share/metainfo/$id.metainfo.xml" | head -n1 | cut -d'"' -f4)
+heading=$(zcat "$share/man/man1/orvane.1.gz" | grep '^\.TH ')
+[ "$heading" = ".TH ORVANE 1 \"$date\" \"Orvane $version\" \"User Commands\"" ] || fail "manual page heading: $heading"
 
 dpkg-deb -x "$deb" "$work/root"
 own=$(strings -a "$work/root/usr/bin/orvane" | sed -n 's/^@(#)Orvane //p' | sort -u)
