@@ -24,6 +24,17 @@ if(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvane)
 endif()
 
+# cpack dates each entry of a package and the compressors' headers by
+# SOURCE_DATE_EPOCH (and orders the entries by name itself): the newest
+# release's date from NEWS, unless the environment gives one, as a
+# distribution's build does. cpack reads this file as it starts.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} @ONLY CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} @ORVANE_SOURCE_DATE_EPOCH@)
+endif()
+]])
+
 # The Debian package: cpack -G DEB.
 set(CPACK_PACKAGE_NAME orvane)
 set(CPACK_PACKAGE_VENDOR "The Orvane developers")
