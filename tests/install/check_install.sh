@@ -6,11 +6,12 @@
 # the Debian package, checks it with lintian, checks that its version, the
 # newest release of the AppStream data and of the changelog and the program's
 # own agree, unpacks it into a temporary root and starts the tool from there.
-#   check_install.sh BUILD_DIR APP_ID VERSION
+#   check_install.sh BUILD_DIR APP_ID VERSION ICON_SIZE...
 set -euo pipefail
 build=$(cd "$1" && pwd)
 id=$2
 version=$3
+icon_sizes=("${@:4}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -26,7 +27,8 @@ expected=(
     "$share/doc/orvane/copyright"
     "$share/doc/orvane/changelog.gz"
 )
-for size in 16 32 48 64 128 256; do
+[ "${#icon_sizes[@]}" -gt 0 ] || fail "no icon sizes given"
+for size in "${icon_sizes[@]}"; do
     expected+=("$share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 for file in "${expected[@]}"; do
@@ -36,10 +38,13 @@ done
 
 # Each PNG is as large as its folder says (width and height at bytes 16 to 23).
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
-for size in 16 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     got=$(png_size "$share/icons/hicolor/${size}x${size}/apps/$id.png")
     [ "$got" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $got"
 done
+# And no other size.
+installed=$(cd "$share/icons/hicolor" && ls -d ./*x*/apps/"$id.png" | sed 's|^\./\([0-9]*\)x.*|\1|' | sort -n | xargs)
+[ "$installed" = "$(printf '%s\n' "${icon_sizes[@]}" | sort -n | xargs)" ] || fail "icon sizes installed: $installed"
 
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --explain "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // SPDX-License-Identifier: MIT
 // Renders the application icon from its one SVG source at build time:
-//   iconrender SOURCE.svg OUTPUT_DIR NAME
-// writes OUTPUT_DIR/hicolor/<n>x<n>/apps/NAME.png for n = 16, 32, 48, 64,
-// 128, 256, and OUTPUT_DIR/NAME.ico for Windows. The .ico holds the three
+//   iconrender SOURCE.svg OUTPUT_DIR NAME SIZE...
+// writes OUTPUT_DIR/hicolor/<n>x<n>/apps/NAME.png for each SIZE n (pixels,
+// 1 to 1024), and OUTPUT_DIR/NAME.ico for Windows. The .ico holds the three
 // classic images (32 x 32 in 2 colours, 32 x 32 in 16 colours, 16 x 16 in 16
 // colours) and 32-bit images of 16, 32, 48 and 256 pixels beside them. Where
 // Qt can write ICNS (on macOS), OUTPUT_DIR/NAME.icns as well.
@@ -161,9 +161,19 @@ bool Write(const QString& path, const QByteArray& data) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: iconrender SOURCE.svg OUTPUT_DIR NAME\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: iconrender SOURCE.svg OUTPUT_DIR NAME SIZE...\n");
         return 2;
+    }
+    std::vector<int> sizes;
+    for (int i = 4; i < argc; ++i) {
+        bool number = false;
+        const int size = QString::fromLocal8Bit(argv[i]).toInt(&number);
+        if (!number || size < 1 || size > 1024) {
+            std::fprintf(stderr, "iconrender: not a size from 1 to 1024 pixels: %s\n", argv[i]);
+            return 2;
+        }
+        sizes.push_back(size);
     }
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
     if (!svg.isValid()) {
@@ -173,7 +183,7 @@ int main(int argc, char* argv[]) {
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const QString name = QString::fromLocal8Bit(argv[3]);
 
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : sizes) {
         const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(size);
         if (!out.mkpath(dir) || !Render(svg, size).save(out.filePath(dir + "/" + name + ".png"))) {
             std::fprintf(stderr, "iconrender: cannot write the %d pixel image\n", size);
