@@ -5,7 +5,8 @@
 # desktop file and the AppStream data, reads the .ico's directory, and builds
 # the Debian package, checks it with lintian, checks that its version, the
 # newest release of the AppStream data and of the changelog and the program's
-# own agree, unpacks it into a temporary root and starts the tool from there.
+# own agree, that the manual page and every entry of the package carry that
+# release's date, unpacks it into a temporary root and starts the tool there.
 #   check_install.sh BUILD_DIR APP_ID VERSION ICON_SIZE...
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -80,7 +81,10 @@ for ((i = 3; i < entries; i++)); do
 done
 
 # The Debian package.
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >/dev/null) || fail "cpack"
+make_package() { # make_package FOLDER [VAR=value...]
+    (cd "$work" && env -u SOURCE_DATE_EPOCH "${@:2}" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$1" >/dev/null)
+}
+make_package "$work/pkg" || fail "cpack"
 deb=$(ls "$work"/pkg/*.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = orvane ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
@@ -108,6 +112,16 @@ changelog=$(zcat "$share/doc/orvane/changelog.gz" | head -n1 | sed -n 's/^orvane
 date=$(grep -o '<release version="[^"]*" date="[^"]*"' "$share/metainfo/$id.metainfo.xml" | head -n1 | cut -d'"' -f4)
 heading=$(zcat "$share/man/man1/orvane.1.gz" | grep '^\.TH ')
 [ "$heading" = ".TH ORVANE 1 \"$date\" \"Orvane $version\" \"User Commands\"" ] || fail "manual page heading: $heading"
+# Every file of the package is dated noon UTC of that release, or by
+# SOURCE_DATE_EPOCH when the environment gives one.
+entry_times() {
+    { dpkg-deb --ctrl-tarfile "$1" && dpkg-deb --fsys-tarfile "$1"; } | TZ=UTC tar -itv --full-time -f - |
+        awk '{print $4 " " $5}' | sort -u | xargs
+}
+[ "$(entry_times "$deb")" = "$date 12:00:00" ] || fail "package entries dated $(entry_times "$deb")"
+make_package "$work/pkg-dated" SOURCE_DATE_EPOCH=1700000000 || fail "cpack with SOURCE_DATE_EPOCH"
+dated=$(entry_times "$(ls "$work"/pkg-dated/*.deb)")
+[ "$dated" = "2023-11-14 22:13:20" ] || fail "with SOURCE_DATE_EPOCH=1700000000, package entries dated $dated"
 
 dpkg-deb -x "$deb" "$work/root"
 own=$(strings -a "$work/root/usr/bin/orvane" | sed -n 's/^@(#)Orvane //p' | sort -u)
