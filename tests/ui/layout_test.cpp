@@ -196,7 +196,7 @@ QStringList Clipped(const QWidget* client) {
                        .arg(has.width())
                        .arg(has.height());
     };
-    for (QWidget* widget : client->findChildren<QWidget*>()) {
+    for (QWidget* widget : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QString name = widget->objectName();
         if (name.isEmpty() || name == QLatin1String("announcer")) {
             continue;

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // SPDX-License-Identifier: MIT
 // The main window driven through its real controls on the offscreen platform.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -11,6 +13,7 @@
 #include <utility>
 
 #include "engine/species.h"
+#include "ui/specieslist.h"
 #include "window_fixture.h"
 
 using orvane::testing::DvRow;
@@ -86,6 +89,15 @@ private slots:
     void pickingASpeciesChangesNothingElse();
     void dvLabelsShowTheirNumbers();
     void tabVisitsTheControlsInOrder();
+    void tabIntoAnOptionButtonShowsItsFocus();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterInATextBoxDoesNothing();
+    void typingANameSelectsIt_data();
+    void typingANameSelectsIt();
+    void aPauseStartsANewName();
+    void keysThatOpenTheSpeciesList_data();
+    void keysThatOpenTheSpeciesList();
     void freshCalculationThenNarrowing();
     void narrowingRightAfterStartShowsNothing();
     void fullyTrainedRightAfterStart();
@@ -222,6 +234,143 @@ void WindowTest::tabVisitsTheControlsInOrder() {
     visitsInTabOrder({"pokemoncmb", "leveltxt", "stattxt(0)", "stattxt(1)", "stattxt(2)", "stattxt(3)", "stattxt(4)",
                       "efforttxt(0)", "efforttxt(1)", "efforttxt(2)", "efforttxt(3)", "efforttxt(4)", "orvanecmd",
                       "resetcmd", "pokemoncmb"});
+}
+
+// What the window shows on screen (not a fresh rendering) where a control is.
+QImage OnScreen(const QWidget* control) {
+    const QPoint at = control->mapTo(control->window(), QPoint(0, 0));
+    return control->window()
+        ->screen()
+        ->grabWindow(control->window()->winId(), at.x(), at.y(), control->width(), control->height())
+        .toImage();
+}
+
+// Tab into the option button draws the style's focus indicator on it.
+void WindowTest::tabIntoAnOptionButtonShowsItsFocus() {
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.level()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(f.level()->hasFocus());
+    QTest::qWait(50);
+    const QImage unfocused = OnScreen(f.option(0));
+    QTest::keyClick(f.level(), Qt::Key_Tab);
+    QVERIFY(f.option(0)->hasFocus());
+    QTRY_VERIFY2(OnScreen(f.option(0)) != unfocused, "no focus indicator");
+}
+
+// Return and the keypad's Enter press the focused command button, as Space does.
+void WindowTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+void WindowTest::enterPressesTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto press = [&](QWidget* button) {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    };
+    f.enter(kBulbasaurAt10);
+    press(f.calculate());
+    QCOMPARE(f.rows(), kBulbasaurAt10Wild);
+    QVERIFY(f.messages.isEmpty());
+    press(f.reset());
+    QCOMPARE(f.rows(), Rows{});
+    QCOMPARE(f.level()->text(), QString());
+    press(f.calculate());  // now refused: no level
+    QCOMPARE(f.messages, QStringList{QStringLiteral("Please enter a level amount.")});
+}
+
+// The window has no default button: Enter in a box calculates nothing.
+void WindowTest::enterInATextBoxDoesNothing() {
+    f.enter(kBulbasaurAt10);
+    f.action("complexmnu")->trigger();
+    const WindowState before = f.state();
+    for (QLineEdit* box : {f.level(), f.stat(0), f.effort(4)}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(box->hasFocus());
+    }
+    QCOMPARE(f.state(), before);
+    QVERIFY(f.messages.isEmpty());
+    QVERIFY(!f.calculate()->isDefault() && !f.reset()->isDefault());
+}
+
+// A person's typing pace, well within the list's pause.
+constexpr int kTypingPace = 250;  // milliseconds between keys
+
+// Typed while the list is closed, a name selects it, whatever it holds.
+void WindowTest::typingANameSelectsIt_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("a space") << "Nidoran Female"
+                             << "Nidoran Female";
+    QTest::newRow("a space, in small letters") << "nidoran m"
+                                               << "Nidoran Male";
+    QTest::newRow("a full stop and a space") << "Mr. Mime"
+                                             << "Mr. Mime";
+    QTest::newRow("an apostrophe") << "Farfetch'd"
+                                   << "Farfetch'd";
+    QTest::newRow("a digit") << "Porygon 2"
+                             << "Porygon 2";
+    QTest::newRow("the first that starts so") << "Pory"
+                                              << "Porygon";
+    QTest::newRow("no such name keeps the last found") << "Mewx"
+                                                       << "Mewtwo";
+}
+
+void WindowTest::typingANameSelectsIt() {
+    QFETCH(QString, typed);
+    QFETCH(QString, selected);
+    WindowState before = f.state();
+    QTest::keyClicks(f.species(), typed, Qt::NoModifier, kTypingPace);
+    QVERIFY2(QApplication::activePopupWidget() == nullptr, "the list opened");
+    QCOMPARE(f.species()->currentText(), selected);
+    WindowState after = f.state();
+    before.species = after.species;
+    QCOMPARE(after, before);
+}
+
+// After a pause the next key starts a new name; the same letter again and
+// again steps through the names that start with it.
+void WindowTest::aPauseStartsANewName() {
+    QTest::keyClicks(f.species(), QStringLiteral("Nid"), Qt::NoModifier, kTypingPace);
+    QCOMPARE(f.species()->currentText(), QStringLiteral("Nidoran Female"));
+    QTest::qWait(std::max(orvane::SpeciesList::kTypingPause, QApplication::keyboardInputInterval()) + 200);
+    QTest::keyClicks(f.species(), QStringLiteral("Psy"), Qt::NoModifier, kTypingPace);
+    QCOMPARE(f.species()->currentText(), QStringLiteral("Psyduck"));
+    QTest::qWait(std::max(orvane::SpeciesList::kTypingPause, QApplication::keyboardInputInterval()) + 200);
+    QTest::keyClicks(f.species(), QStringLiteral("ccc"), Qt::NoModifier, kTypingPace);
+    QCOMPARE(f.species()->currentText(), QStringLiteral("Charizard"));  // Charmander, Charmeleon, Charizard
+}
+
+// Space opens the closed list when no name is being typed, as Alt+Down and
+// F4 do; the list opens on the species chosen, which none of them changes.
+void WindowTest::keysThatOpenTheSpeciesList_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+}
+
+void WindowTest::keysThatOpenTheSpeciesList() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.species()->setCurrentIndex(f.species()->findText(QStringLiteral("Mew")));
+    QTest::keyClick(f.species(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(f.species()->view()->isVisible());
+    QCOMPARE(f.species()->currentText(), QStringLiteral("Mew"));
+    f.species()->hidePopup();
+    QTRY_VERIFY(!f.species()->view()->isVisible());
+    QCOMPARE(f.species()->currentText(), QStringLiteral("Mew"));
 }
 
 // A wild Bulbasaur at level 10, then observed again at level 20.
