@@ -15,6 +15,24 @@ function(expect what got want)
   endif()
 endfunction()
 
+# How a cmake run ended: WANT is "ok", or a part of the message it fails with.
+function(expect_run what result error want)
+  if(want STREQUAL "ok")
+    if(NOT result EQUAL 0)
+      message(SEND_ERROR "${what}: refused:\n${error}")
+    endif()
+  elseif(result EQUAL 0)
+    message(SEND_ERROR "${what}: not refused")
+  else()
+    # CMake wraps its messages: compared word by word.
+    string(REGEX REPLACE "[ \n]+" " " words "${error}")
+    string(FIND "${words}" "${want}" at)
+    if(at EQUAL -1)
+      message(SEND_ERROR "${what}: refused, but the message lacks \"${want}\":\n${error}")
+    endif()
+  endif()
+endfunction()
+
 # A NEWS of the given release headings, each with one change.
 function(write_news path)
   set(text "# SPDX-FileCopyrightText: 2026 The Orvane developers\n# A comment, then releases.\n\n")
@@ -103,20 +121,7 @@ foreach(case
   file(WRITE ${WORK}/read.cmake
     "include(${SOURCE}/cmake/News.cmake)\norvane_read_news(${WORK}/${news} VERSION ${version})\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK}/read.cmake RESULT_VARIABLE result ERROR_VARIABLE error)
-  if(want STREQUAL "ok")
-    if(NOT result EQUAL 0)
-      message(SEND_ERROR "${news} with version ${version} refused:\n${error}")
-    endif()
-  elseif(result EQUAL 0)
-    message(SEND_ERROR "${news} with version ${version} not refused")
-  else()
-    # CMake wraps its messages: compared word by word.
-    string(REGEX REPLACE "[ \n]+" " " error "${error}")
-    string(FIND "${error}" "${want}" at)
-    if(at EQUAL -1)
-      message(SEND_ERROR "${news} with version ${version}: the message lacks \"${want}\":\n${error}")
-    endif()
-  endif()
+  expect_run("${news} with version ${version}" "${result}" "${error}" "${want}")
 endforeach()
 
 # The project itself refuses at configure time a NEWS whose newest release is
@@ -136,18 +141,5 @@ foreach(case "9.9.9;${VERSION}|names 9.9.9 as the newest release" "${VERSION};0.
     COMMAND ${CMAKE_COMMAND} -S ${WORK}/project -B ${WORK}/project-build -DORVANE_BUILD_GUI=OFF
             -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_FUZZ=OFF
     RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
-  if(want STREQUAL "ok")
-    if(NOT result EQUAL 0)
-      message(SEND_ERROR "the project refused NEWS with ${top} on top:\n${error}")
-    endif()
-  elseif(result EQUAL 0)
-    message(SEND_ERROR "the project took NEWS with ${top} on top, its version being ${VERSION}")
-  else()
-    # CMake wraps its messages: compared word by word.
-    string(REGEX REPLACE "[ \n]+" " " error "${error}")
-    string(FIND "${error}" "${want}" at)
-    if(at EQUAL -1)
-      message(SEND_ERROR "the project refused NEWS with ${top} on top, but not for that:\n${error}")
-    endif()
-  endif()
+  expect_run("the project with ${top} on top of NEWS" "${result}" "${error}" "${want}")
 endforeach()
