@@ -53,6 +53,13 @@ for _ in $(seq 100); do
 done
 $ready || { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
 
+# Under AddressSanitizer: libxkbcommon-x11 (which the xcb platform loads)
+# strndup()s counted atom names that are not NUL-terminated, which strict
+# string checks report although strndup reads no further than the count.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+fi
+
 export QT_QPA_PLATFORM=xcb
 status=0
 "$@" || status=$?
