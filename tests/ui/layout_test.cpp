@@ -47,6 +47,7 @@ private slots:
     void layoutFollowsTheFont();
     void speciesPopupShowsEveryNameWhole();
     void controlsOnePixelTooSmallGrow();
+    void scaleFitsTheRoom();
     void layoutFollowsAFontChangeWhileOpen();
 
 private:
@@ -412,6 +413,21 @@ void LayoutTest::controlsOnePixelTooSmallGrow() {
     QCOMPARE(label->pos(), QPoint(1, 1));
     QCOMPARE(box->pos(), QPoint(1, 1));
     QCOMPARE(list->pos(), QPoint(1, 1));
+}
+
+// The scale for a font of 24 pixels, capped by the width or by the height
+// of the room, never below the design scale.
+void LayoutTest::scaleFitsTheRoom() {
+    QFont font = defaultFont_;
+    font.setPixelSize(24);
+    const orvane::layout::TwipScale scale(font);
+    const auto client = [](const orvane::layout::TwipScale& s) { return QSize(s.toPixels(9900), s.toPixels(3195)); };
+    QCOMPARE(client(scale), QSize(1320, 426));
+    QCOMPARE(client(scale.fitting(9900, 3195, {5000, 5000})), QSize(1320, 426));
+    QCOMPARE(client(scale.fitting(9900, 3195, {1320, 426})), QSize(1320, 426));
+    QCOMPARE(client(scale.fitting(9900, 3195, {1319, 1000})), QSize(1265, 408));  // 23 pixels
+    QCOMPARE(client(scale.fitting(9900, 3195, {2000, 300})), QSize(880, 284));    // 16 pixels
+    QCOMPARE(client(scale.fitting(9900, 3195, {100, 100})), QSize(660, 213));     // the design scale
 }
 
 // The desktop's font changes while the window is open: every control moves
