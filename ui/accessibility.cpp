@@ -5,8 +5,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -169,7 +169,7 @@ public:
         const int textLeft = caret.center().x() - metrics.horizontalAdvance(text.left(box()->cursorPosition()));
         const QRect glyph(textLeft + metrics.horizontalAdvance(text.left(offset)), caret.top(),
                           metrics.horizontalAdvance(text.at(offset)), caret.height());
-        return QRect(box()->mapToGlobal(glyph.topLeft()), glyph.size());
+        return {box()->mapToGlobal(glyph.topLeft()), glyph.size()};
     }
     [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
         for (int offset = 0; offset < characterCount(); ++offset) {
@@ -255,8 +255,7 @@ public:
         return {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()};
     }
     void doAction(const QString& name) override {
-        if (name != QAccessibleActionInterface::showMenuAction() &&
-            name != QAccessibleActionInterface::pressAction()) {
+        if (name != QAccessibleActionInterface::showMenuAction() && name != QAccessibleActionInterface::pressAction()) {
             QAccessibleWidget::doAction(name);
             return;
         }
@@ -342,7 +341,7 @@ public:
             return {};
         }
         const QRect area = menu_->actionGeometry(action_);
-        return QRect(menu_->mapToGlobal(area.topLeft()), area.size());
+        return {menu_->mapToGlobal(area.topLeft()), area.size()};
     }
     [[nodiscard]] QAccessible::Role role() const override {
         if (action_->isSeparator()) {
@@ -499,7 +498,8 @@ private:
 
 // Says the chosen item of a list that has the focus and is closed.
 void SayChosen(QComboBox* list) {
-    if (!QAccessible::isActive() || !list->hasFocus() || list->view()->isVisible()) {
+    const QWidget* popup = QApplication::activePopupWidget();
+    if (!list->hasFocus() || (popup != nullptr && list->isAncestorOf(popup))) {
         return;
     }
     if (auto* iface = dynamic_cast<ComboBoxAccessible*>(QAccessible::queryAccessibleInterface(list))) {

@@ -382,8 +382,6 @@ void OrvaneForm::recalculateClicked() {
         recalcmenu_->setChecked(!recalcmenu_->isChecked());
     }
     recalculateSwitch();
-    announcer_->announce(Recalculate_ ? QStringLiteral("Recalculate on: a calculation narrows the DVs shown.")
-                                      : QStringLiteral("Recalculate off: a calculation starts afresh."));
 }
 
 void OrvaneForm::recalculateSwitch() {
