@@ -6,6 +6,14 @@
 # flat: orvane.exe, its DLLs, platforms/ and styles/, the licences.
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# MinGW's strip writes the time into a PE header, or SOURCE_DATE_EPOCH where
+# given: the build's time stamp from NEWS, unless the environment gives one,
+# so that a build repeats to the byte.
+set(ORVANE_WINDOWS_EPOCH ${ORVANE_SOURCE_DATE_EPOCH})
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ORVANE_WINDOWS_EPOCH $ENV{SOURCE_DATE_EPOCH})
+endif()
 set(CMAKE_INSTALL_BINDIR .)
 
 # The Qt prefix: where Qt6Core's cmake files say it is.
@@ -46,7 +54,8 @@ foreach(entry ${ORVANE_WINDOWS_SHIPPED} ${test_only})
   set(out ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${folder}/${name})
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${folder}
-    COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${out} ${source}
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ORVANE_WINDOWS_EPOCH}
+            ${CMAKE_STRIP} --strip-unneeded -o ${out} ${source}
     DEPENDS ${source}
     COMMENT "Stripping ${name} into the build's program folder"
     VERBATIM)
@@ -56,3 +65,10 @@ foreach(entry ${ORVANE_WINDOWS_SHIPPED} ${test_only})
   endif()
 endforeach()
 add_custom_target(orvane_windows_runtime ALL DEPENDS ${runtime_outputs})
+
+# Qt's offscreen platform on Windows, which the window tests use, reads its
+# fonts from one folder: DejaVu Sans alone, the family the Linux tests draw
+# with, so that no fallback picks another (DejaVu Serif, among others).
+set(ORVANE_WINDOWS_TEST_FONTS ${PROJECT_BINARY_DIR}/test-fonts)
+file(COPY /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+     DESTINATION ${ORVANE_WINDOWS_TEST_FONTS})

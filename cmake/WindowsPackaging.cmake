@@ -4,13 +4,15 @@
 # orvane-VERSION-win64.exe, a 64-bit NSIS installer that installs for every
 # user of the machine under Program Files, with a Start-menu entry and an
 # uninstaller registered with its name, version, publisher, icon and size;
-# and orvane-VERSION-win64.zip, the same tree to unpack anywhere.
+# and orvane-VERSION-win64.zip (target windows_zip), the same tree to unpack
+# anywhere, made so that it repeats to the byte.
 set(CPACK_PACKAGE_NAME orvane)
 set(CPACK_PACKAGE_VENDOR "The Orvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "DV calculator for the second-generation Pokemon games")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_FILE_NAME orvane-${PROJECT_VERSION}-win64)
-set(CPACK_GENERATOR NSIS ZIP)
+set(ORVANE_WINDOWS_PACKAGE_NAME orvane-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_FILE_NAME ${ORVANE_WINDOWS_PACKAGE_NAME})
+set(CPACK_GENERATOR NSIS)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Orvane)
@@ -47,6 +49,12 @@ ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
 IntFmt $0 "0x%08X" $0
 WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane" "EstimatedSize" "$0"]])
 
+# CPack's uninstaller leaves the vendor's registry key behind, empty: it goes
+# too (CPack removes the program's key below it, which this does first).
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[
+DeleteRegKey SHCTX "Software\The Orvane developers\Orvane"
+DeleteRegKey /ifempty SHCTX "Software\The Orvane developers"]])
+
 # The licences: Orvane's, and the notices of what the package ships besides,
 # with where the exact Qt source and its build options are, so that a user can
 # rebuild Qt and replace its DLLs as the LGPL allows. The installer shows this
@@ -60,6 +68,7 @@ foreach(record source-version configure-line)
   file(READ ${qt_record}/${record} qt_${record})
   string(STRIP "${qt_${record}}" qt_${record})
 endforeach()
+set(ORVANE_WINDOWS_QT_SOURCE "${qt_source-version}")
 execute_process(COMMAND dpkg-query -W "-f=\${Package} \${Version}\n" gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev
                 OUTPUT_VARIABLE mingw_versions OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(notice_texts
@@ -116,4 +125,20 @@ file(WRITE ${PROJECT_BINARY_DIR}/LICENSES.txt.new "${licences}")
 configure_file(${PROJECT_BINARY_DIR}/LICENSES.txt.new ${PROJECT_BINARY_DIR}/LICENSES.txt COPYONLY)
 install(FILES ${PROJECT_BINARY_DIR}/LICENSES.txt DESTINATION .)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENSES.txt)
+# The strip of the packaged programs dates their PE headers by SOURCE_DATE_EPOCH:
+# the newest release's, unless the environment gives one. cpack reads this
+# file as it starts.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackWindowsConfig.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} @ONLY CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} @ORVANE_WINDOWS_EPOCH@)
+endif()
+]])
 include(CPack)
+
+set(zip_args -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNAME=${ORVANE_WINDOWS_PACKAGE_NAME} -DEPOCH=${ORVANE_WINDOWS_EPOCH})
+# After the build: it packs what is built.
+add_custom_target(windows_zip
+  COMMAND ${CMAKE_COMMAND} ${zip_args} -DOUTPUT_DIR=${PROJECT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/WindowsZip.cmake
+  COMMENT "Making ${ORVANE_WINDOWS_PACKAGE_NAME}.zip"
+  VERBATIM)

@@ -5,6 +5,8 @@
 # Wine hands no QT_* variable to a Windows program but turns WINEQT_X into
 # QT_X: each QT_* given here is passed on that way. Qt's offscreen platform on
 # Windows reads fonts only from QT_QPA_FONTDIR: the DejaVu fonts, as on Linux.
+# ORVANE_WINE_SHOW_LOG names a file the program writes its report to, printed
+# once it ends.
 : "${WINEDEBUG:=-all}"
 export WINEDEBUG
 for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
@@ -12,4 +14,11 @@ for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
 done
 : "${WINEQT_QPA_FONTDIR:=Z:/usr/share/fonts/truetype/dejavu}"
 export WINEQT_QPA_FONTDIR
-exec wine "$@"
+if [ -z "${ORVANE_WINE_SHOW_LOG:-}" ]; then
+    exec wine "$@"
+fi
+rm -f "$ORVANE_WINE_SHOW_LOG"
+status=0
+wine "$@" || status=$?
+cat "$ORVANE_WINE_SHOW_LOG" 2>/dev/null || echo "(the program wrote no report to $ORVANE_WINE_SHOW_LOG)"
+exit "$status"

@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
+# Makes the Windows installer and ZIP of the build in a folder of its own and
+# checks them as a Windows user gets them: the files, the programs' version
+# resources (NEWS's newest version), icons and manifest, that exactly the DLLs
+# the program loads are shipped, stripped, the licences. Then installs the
+# installer silently into a fresh Wine prefix, checks the Program Files
+# folder, the Start-menu entry and the uninstall registration, starts the
+# installed program on its own Xvfb and waits for its window "Orvane",
+# uninstalls silently and checks that nothing is left. Ends what it started.
+#   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE
+set -euo pipefail
+build=$(cd "$1" && pwd)
+version=$2
+name=$3
+epoch=$4
+qt_source=$5
+work=$(mktemp -d)
+pids=()
+prefix=$work/wine
+export WINEPREFIX=$prefix WINEDEBUG=-all
+cleanup() {
+    if [ -d "$prefix" ]; then
+        wineserver -k 2>/dev/null || true
+    fi
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+triple=x86_64-w64-mingw32
+
+echo "-- The packages"
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    fail "cpack failed"
+}
+installer=$work/out/$name.exe
+[ -f "$installer" ] || fail "no $name.exe"
+cmake -DBUILD_DIR="$build" -DNAME="$name" -DEPOCH="$epoch" -DOUTPUT_DIR="$work/out" \
+    -P "$(dirname "$0")/../../cmake/WindowsZip.cmake" >/dev/null
+zip=$work/out/$name.zip
+[ -f "$zip" ] || fail "no $name.zip"
+
+# The ZIP holds one folder with exactly these files, each dated EPOCH.
+expected="LICENSES.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll
+orvane.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll"
+listed=$(unzip -Z1 "$zip")
+[ "$listed" = "$(printf "$name/%s\n" $expected)" ] || fail "the ZIP holds:
+$listed"
+unzip -q "$zip" -d "$work/zip"
+tree=$work/zip/$name
+while IFS= read -r date; do
+    [ "$date" = "$(TZ=UTC date -d "@$epoch" +%Y%m%d.%H%M%S)" ] || fail "a ZIP entry is dated $date"
+done < <(TZ=UTC unzip -Z -T "$zip" | awk '$1 ~ /^-/ {print $7}')
+
+# Version, icon and manifest of the program; the installer's version and icon.
+resources() { "$triple-windres" -i "$1" -O rc 2>/dev/null; }
+for exe in "$tree/orvane.exe" "$installer"; do
+    rc=$(resources "$exe")
+    grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$rc" || fail "$(basename "$exe"): ProductVersion is not $version"
+    grep -q "VALUE \"FileVersion\", \"$version\"" <<<"$rc" || fail "$(basename "$exe"): FileVersion is not $version"
+    grep -q "RT_GROUP_ICON" <<<"$rc" || fail "$(basename "$exe") has no icon"
+done
+IFS=. read -r major minor patch <<<"$version"
+grep -q "FILEVERSION $major, $minor, $patch, 0" <<<"$(resources "$tree/orvane.exe")" ||
+    fail "orvane.exe: the numeric FILEVERSION is not $version"
+manifest=$(resources "$tree/orvane.exe" | sed -n '/RT_MANIFEST/,/^END/p')
+grep -q 'PerMonitorV2' <<<"$manifest" || fail "the manifest does not declare per-monitor DPI awareness"
+grep -q 'true/pm' <<<"$manifest" || fail "the manifest lacks the older per-monitor DPI setting"
+grep -q '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' <<<"$manifest" || fail "the manifest does not name Windows 10 and 11"
+file -b "$installer" | grep -q '^PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit program: $(file -b "$installer")"
+
+# Stripped, and exactly what is loaded: what orvane.exe imports, and what that
+# imports in turn, plus the two plugins Qt loads; the rest is Windows' own.
+# Wine's system32 of a fresh prefix stands for Windows' own DLLs.
+# Wine's desktop, started with the prefix, shows its programs' windows on the
+# display it was started with: the prefix lives on a display of its own.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "${pids[-1]}" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+display=$(head -n 1 "$work/display")
+[ -n "$display" ] || fail "Xvfb named no display"
+export DISPLAY=:$display
+mkdir -p "$prefix"
+wineserver -f -p &
+pids+=($!)
+until [ -S "/proc/${pids[-1]}/cwd/socket" ]; do
+    kill -0 "${pids[-1]}" 2>/dev/null || fail "wineserver did not start"
+    sleep 0.1
+done
+wine wineboot --init >/dev/null 2>&1
+system32=$prefix/drive_c/windows/system32
+imports() { "$triple-objdump" -p "$1" | sed -n 's/^\tDLL Name: //p'; }
+declare -A needed=()
+queue=(orvane.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+while [ "${#queue[@]}" -gt 0 ]; do
+    file=${queue[0]}
+    queue=("${queue[@]:1}")
+    [ -n "${needed[$file]:-}" ] && continue
+    needed[$file]=1
+    [ -f "$tree/$file" ] || fail "$file is needed but not shipped"
+    "$triple-objdump" -h "$tree/$file" | grep -q '\.debug_' && fail "$file is not stripped"
+    while IFS= read -r dll; do
+        # Windows' API sets are names that its loader resolves itself.
+        case ${dll,,} in api-ms-win-* | ext-ms-win-*) continue ;; esac
+        shipped=$(find "$tree" -maxdepth 1 -iname "$dll" -printf '%f' -quit)
+        if [ -n "$shipped" ]; then
+            queue+=("$shipped")
+        elif [ -z "$(find "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
+            fail "$file needs $dll, which is neither shipped nor part of Windows"
+        fi
+    done < <(imports "$tree/$file")
+done
+for file in $expected; do
+    case $file in *.dll | *.exe) [ -n "${needed[$file]:-}" ] || fail "$file is shipped but nothing loads it" ;; esac
+done
+
+# The licences, as the installer shows them and as installed.
+for text in "MIT License" "GNU LESSER GENERAL PUBLIC LICENSE" "GNU GENERAL PUBLIC LICENSE" \
+    "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "$qt_source" "cmake -S qtbase -B build"; do
+    grep -q -F "$text" "$tree/LICENSES.txt" || fail "LICENSES.txt does not say \"$text\""
+done
+grep -q -F "MUI_PAGE_LICENSE \"$build/LICENSES.txt\"" "$work/out/_CPack_Packages/win64/NSIS/project.nsi" ||
+    fail "the installer shows no licence page with LICENSES.txt"
+
+echo "-- Installing silently into a fresh Wine prefix"
+wine "$installer" /S
+installed=$prefix/drive_c/Program\ Files/Orvane
+for file in $expected Uninstall.exe; do
+    [ -f "$installed/$file" ] || fail "not installed: Program Files/Orvane/$file"
+done
+cmp -s "$installed/orvane.exe" "$tree/orvane.exe" || fail "the installer's orvane.exe is not the ZIP's"
+menu=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Orvane
+[ -f "$menu/Orvane.lnk" ] || fail "no Start-menu entry for every user"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
+registered=$(wine reg query "$key" 2>/dev/null | tr -d '\r') || fail "no uninstall entry $key"
+value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$registered"; }
+[ "$(value DisplayName)" = "Orvane" ] || fail "uninstall entry: DisplayName is \"$(value DisplayName)\""
+[ "$(value DisplayVersion)" = "$version" ] || fail "uninstall entry: DisplayVersion is \"$(value DisplayVersion)\""
+[ "$(value Publisher)" = "The Orvane developers" ] || fail "uninstall entry: Publisher is \"$(value Publisher)\""
+[ "$(value DisplayIcon)" = 'C:\Program Files\Orvane\orvane.exe' ] ||
+    fail "uninstall entry: DisplayIcon is \"$(value DisplayIcon)\""
+size=$(value EstimatedSize)
+[ -n "$size" ] && [ $((size)) -ge $(($(du -sk "$installed" | cut -f1) / 2)) ] ||
+    fail "uninstall entry: EstimatedSize \"$size\" is not the installed size in KiB"
+
+echo "-- Starting the installed program on its own display"
+wine "$installed/orvane.exe" >"$work/orvane.log" 2>&1 &
+pids+=($!)
+program=${pids[-1]}
+window=
+for _ in $(seq 120); do
+    window=$(xdotool search --name '^Orvane$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$program" 2>/dev/null || fail "the installed program ended: $(cat "$work/orvane.log")"
+    sleep 0.5
+done
+[ -n "$window" ] || fail "no window titled Orvane appeared in 60 s"
+kill "$program"
+wait "$program" 2>/dev/null || true
+
+echo "-- Uninstalling silently"
+# The uninstaller runs from a copy of itself in the temporary folder and
+# returns at once: its work is done once the folder is gone.
+wine "$installed/Uninstall.exe" /S
+echo
+for _ in $(seq 120); do
+    [ -e "$installed" ] || break
+    sleep 0.5
+done
+[ ! -e "$installed" ] || fail "Program Files/Orvane is still there: $(ls -R "$installed")"
+[ ! -e "$menu" ] || fail "the Start-menu folder is still there"
+wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+wine reg query 'HKLM\Software\The Orvane developers' >/dev/null 2>&1 && fail "HKLM\\Software\\The Orvane developers is still there"
+echo "Windows packages: $(du -h "$installer" | cut -f1) installer, $(du -h "$zip" | cut -f1) ZIP, installed and removed"
