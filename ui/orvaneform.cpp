@@ -22,6 +22,7 @@
 
 #include "engine/request.h"
 #include "engine/species.h"
+#include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/commandbutton.h"
 #include "ui/optionbutton.h"
@@ -98,6 +99,8 @@ OrvaneForm::OrvaneForm(QWidget* parent)
     setObjectName(QStringLiteral("orvaneform"));
     setWindowTitle(QStringLiteral("Orvane"));
     setWindowIcon(AppIcon());
+    // Before any control exists: clients meet every control through it.
+    accessibility::Install(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -349,12 +352,15 @@ void OrvaneForm::calculateClicked() {
 // Simple and Complex set every item of the mode, whatever its state was, so
 // choosing the mode that is on changes nothing. Neither touches a text, the
 // training choice, the DVs or the Recalculate mode.
+// The menu closes as the choice is made: the announcement confirms it.
 void OrvaneForm::simpleClicked() {
     setTrainingMode(true);
+    announcer_->announce(QStringLiteral("Simple mode: choose Wild or Fully Trained."));
 }
 
 void OrvaneForm::complexClicked() {
     setTrainingMode(false);
+    announcer_->announce(QStringLiteral("Complex mode: type the effort points of each stat."));
 }
 
 void OrvaneForm::setTrainingMode(bool simple) {

@@ -142,8 +142,8 @@ def main():
     # Roles and names.
     expected = [("combo box", "Pokemon"), ("text", "Level"), ("radio button", "Wild"),
                 ("radio button", "Fully Trained"), ("push button", "Calculate DV"), ("push button", "Reset"),
-                ("menu item", "Options"), ("menu item", "Recalculate"), ("menu item", "Simple"),
-                ("menu item", "Complex"), ("label", "DV Possibilities")]
+                ("menu item", "Options"), ("check box", "Recalculate"), ("check box", "Simple"),
+                ("check box", "Complex"), ("label", "DV Possibilities")]
     for stat in STATS:
         expected += [("label", stat), ("text", stat + " Ability Value"), ("text", stat + " Effort Points")]
         expected += [("label", f"{stat} DV {dv}") for dv in range(16)]
@@ -155,6 +155,13 @@ def main():
             box = find(window, "text", f"{stat} {column}")
             said = spoken_name(box)
             check(stat in said and column in said, f"{stat} {column} box is read as {said!r}")
+
+    # The check items of the menu: checkable, checked as the modes are.
+    for name, checked in (("Recalculate", False), ("Simple", True), ("Complex", False)):
+        item = find(window, "check box", name)
+        check((pyatspi.STATE_CHECKED in states(item)) == checked and item.getIndexInParent() >= 0
+              and item.parent.name == "Options",
+              f"menu item {name} is a check box of Options, {'checked' if checked else 'not checked'}")
 
     # The option buttons: a radio pair that Toggle can never leave empty.
     wild = find(window, "radio button", "Wild")
@@ -173,6 +180,7 @@ def main():
 
     # One calculation: a wild Bulbasaur at level 10.
     species = find(window, "combo box", "Pokemon")
+    check(species.queryText().characterCount == 0, "the species list's text is empty before a choice")
     action(species, "ShowMenu")()
     bulbasaur = species_item(species, "Bulbasaur")
     if check(pump(5, lambda: pyatspi.STATE_FOCUSED in states(bulbasaur)), "the species list opens on Bulbasaur"):
@@ -188,9 +196,17 @@ def main():
             if closed:
                 break
         check(closed, "a click picks Bulbasaur and closes the list")
+    check(species.queryText().getText(0, -1) == "Bulbasaur", "the species list's text is the chosen Bulbasaur")
     find(window, "text", "Level").queryEditableText().setTextContents("10")
     for stat, value in zip(STATS, ["14", "15", "18", "18", "14"]):
         find(window, "text", stat + " Ability Value").queryEditableText().setTextContents(value)
+
+    # Each box reports one attribute run over its whole text.
+    for name, value in (("Level", "10"), ("Special Defense Ability Value", "18")):
+        text = find(window, "text", name).queryText()
+        runs = [list(text.getAttributeRun(offset, False))[1:] for offset in range(len(value))]
+        check(text.getText(0, -1) == value and runs == [[0, len(value)]] * len(value),
+              f"{name} holds {value!r} in one attribute run ({runs})")
 
     answer = ["Attack DVs: 0", "Defense DVs: 1, 2, 3, 4, 5", "Special Attack DVs: 0, 1, 2, 3, 4",
               "Special Defense DVs: 0, 1, 2, 3, 4", "Speed DVs: 0, 1, 2, 3, 4"]

@@ -4,7 +4,7 @@
 # Runs the accessibility test of the real program the way a screen reader
 # meets it: in a D-Bus session of its own, with its own X server (Xvfb) and
 # AT-SPI bus, on the xcb platform. Needs no display of the caller's.
-#   run_atspi_test.sh ORVANE_BINARY [CLIENT_SCRIPT]
+#   run_atspi_test.sh ORVANE_BINARY [CLIENT_SCRIPT [ARGS...]]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 binary=$(realpath "$1")
@@ -57,5 +57,5 @@ export QT_ACCESSIBILITY=1
 export NO_AT_BRIDGE=0
 # Debian's own Python, which has the AT-SPI bindings (another python3 may come first on PATH).
 status=0
-/usr/bin/python3 "$client" "$binary" || status=$?
+/usr/bin/python3 "$client" "$binary" "${@:3}" || status=$?
 exit "$status"

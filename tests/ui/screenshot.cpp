@@ -45,8 +45,8 @@ int main(int argc, char* argv[]) {
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("--check")) {
         const QImage reference(args[1]);
-        const QImage rendered = Render().convertToFormat(reference.format());
-        if (reference.isNull() || rendered != reference) {
+        const QImage rendered = Render();
+        if (reference.isNull() || rendered.convertToFormat(reference.format()) != reference) {
             std::fprintf(stderr, "the window no longer looks as %s shows\n", qPrintable(args[1]));
             const QString saved = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshot_rendered.png");
             if (rendered.save(saved)) {

@@ -1,0 +1,253 @@
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
+"""The window as a person with Orca meets it: the real screen reader runs
+beside the program under a window manager, the keyboard alone drives the
+window (keys synthesized on the X server), and what Orca says is read from
+its debug file ("SPEECH OUTPUT: ..." lines).
+
+Run by run_atspi_test.sh, which provides the X server and the buses:
+    orca_test.py ORVANE_BINARY
+
+Orca speaks through a speech-dispatcher of the test's own, whose audio goes
+to ALSA's null device: nothing is heard and no sound server is needed.
+Everything the test writes lives in a temporary folder; every process it
+starts is ended by its PID.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+STATS = ["Attack", "Defense", "Special Attack", "Special Defense", "Speed"]
+failures = []
+
+# Orca writes its debug file through a block-buffered file; this launcher
+# opens it line-buffered, so every line is on disk as soon as it is said.
+ORCA_LAUNCHER = r"""
+import builtins, runpy, sys
+target = sys.argv[1]
+real_open = builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == target and "w" in mode:
+        return real_open(file, mode, buffering=1, encoding="utf-8", errors="replace")
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["orca", "--debug-file", target]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+SPEECHD_CONF = """\
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+LanguageDefaultModule "en" "espeak-ng"
+"""
+
+# ALSA's default device discards what it is given.
+ASOUNDRC = "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
+
+
+# "SPEECH OUTPUT: 'text'", then the voice's name and settings, if any.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?: ?\{[^{}]*\})?\s*$")
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+class Session:
+    """The processes of the test, each ended by its PID at the close."""
+
+    def __init__(self, binary):
+        self.binary = binary
+        self.work = tempfile.mkdtemp(prefix="orvane-orca-")
+        self.processes = []
+        self.debug_file = os.path.join(self.work, "orca-debug.txt")
+        self.read_upto = 0
+        home = os.path.join(self.work, "home")
+        for sub in ("config/speech-dispatcher/modules", "data", "cache", "log"):
+            os.makedirs(os.path.join(home, sub))
+        with open(os.path.join(home, ".asoundrc"), "w", encoding="utf-8") as f:
+            f.write(ASOUNDRC)
+        speechd_dir = os.path.join(home, "config/speech-dispatcher")
+        with open(os.path.join(speechd_dir, "speechd.conf"), "w", encoding="utf-8") as f:
+            f.write(SPEECHD_CONF)
+        shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf", os.path.join(speechd_dir, "modules"))
+        self.socket = os.path.join(self.work, "speechd.sock")
+        self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                        XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+                        SPEECHD_ADDRESS="unix_socket:" + self.socket, GTK_A11Y="atspi", LC_ALL="C.UTF-8",
+                        LANG="C.UTF-8", LANGUAGE="en")
+        self.env.pop("PULSE_SERVER", None)
+
+    def start(self, args, **kwargs):
+        log = open(os.path.join(self.work, os.path.basename(args[0]) + ".log"), "ab")
+        process = subprocess.Popen(args, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, **kwargs)
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        deadline = time.monotonic() + 5
+        for process in reversed(self.processes):
+            try:
+                process.wait(max(0.1, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        if failures and os.path.exists(self.debug_file):
+            print("---- what Orca said:")
+            for line in self.spoken_since(0):
+                print("   ", line)
+        keep = os.environ.get("ORVANE_ORCA_DEBUG_COPY")  # where to keep Orca's debug file, for a person to read
+        if keep and os.path.exists(self.debug_file):
+            shutil.copy(self.debug_file, keep)
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def spoken_since(self, start):
+        """The texts Orca spoke from line `start` of its debug file on."""
+        try:
+            with open(self.debug_file, encoding="utf-8", errors="replace") as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            return []
+        said = []
+        for line in lines[start:]:
+            match = SPOKEN.search(line)
+            if match:
+                said.append(match.group(1))
+        return said
+
+    def mark(self):
+        """From now on: only what is spoken after this call counts."""
+        try:
+            with open(self.debug_file, encoding="utf-8", errors="replace") as f:
+                self.read_upto = len(f.read().splitlines())
+        except FileNotFoundError:
+            self.read_upto = 0
+
+    def heard(self):
+        return self.spoken_since(self.read_upto)
+
+    def wait_for(self, predicate, seconds=10):
+        deadline = time.monotonic() + seconds
+        while True:
+            said = self.heard()
+            if predicate(said):
+                return True
+            if time.monotonic() >= deadline:
+                return False
+            time.sleep(0.05)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=20)
+
+    def key(self, *keys):
+        for k in keys:
+            self.xdotool("key", "--clearmodifiers", k)
+            time.sleep(0.15)
+
+
+def main():
+    signal.alarm(280)  # never hang the suite, whatever Orca does
+    session = Session(os.path.realpath(sys.argv[1]))
+    try:
+        run(session)
+    finally:
+        session.close()
+
+
+def said(s, step, wanted, keys=(), seconds=10):
+    """Presses `keys`, then waits until Orca has said a line that holds each
+    of `wanted`, in order, among the lines spoken since the keys."""
+    s.mark()
+    s.key(*keys)
+
+    def spoken(lines):
+        at = 0
+        for text in wanted:
+            at = next((i + 1 for i in range(at, len(lines)) if text in lines[i]), None)
+            if at is None:
+                return False
+        return True
+
+    ok = s.wait_for(spoken, seconds)
+    return check(ok, f"{step}: Orca says {wanted}" + ("" if ok else f" (it said {s.heard()})"))
+
+
+def run(s):
+    started = os.path.join(s.work, "wm-started")
+    s.start(["openbox", "--sm-disable", "--startup", "touch " + started])
+    deadline = time.monotonic() + 20
+    while not os.path.exists(started) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    if not check(os.path.exists(started), "the window manager runs"):
+        return
+    s.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
+             "--socket-path", s.socket, "--config-dir", os.path.join(s.env["XDG_CONFIG_HOME"], "speech-dispatcher"),
+             "--log-dir", os.path.join(s.env["HOME"], "log")])
+    s.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, s.debug_file])
+    if not check(s.wait_for(lambda lines: "Screen reader on." in lines, 60), "Orca starts and speaks"):
+        return
+    s.mark()
+    s.start([s.binary])
+    if not said(s, "start", ["Pokemon combo box."], seconds=60):
+        return
+    time.sleep(1)  # let the window settle before the keys
+
+    # The species list: the arrow keys on the closed list say the new species,
+    # and a visit says the one chosen.
+    said(s, "Down on the closed list", ["Bulbasaur"], ["Down"])
+    said(s, "Down again", ["Ivysaur"], ["Down"])
+    said(s, "Up", ["Bulbasaur"], ["Up"])
+
+    # The first visit of every box is announced.
+    said(s, "first visit of Level", ["Level text."], ["Tab"])
+    said(s, "back on the species list", ["Pokemon combo box.", "Bulbasaur"], ["shift+Tab"])
+    said(s, "second visit of Level", ["Level text."], ["Tab"])
+    s.key("1", "0")
+    said(s, "Tab to the option", ["Wild."], ["Tab"])
+    for stat, value in zip(STATS, ["14", "15", "18", "18", "14"]):
+        if stat != STATS[0]:
+            s.key(*value_of_previous)
+        said(s, f"first visit of {stat}", [f"{stat} text.", f"{stat} DVs: none."], ["Tab"])
+        value_of_previous = list(value)
+    s.key(*value_of_previous)
+
+    # A box's value is read whole.
+    said(s, "Special Defense read back", ["Special Defense text.", "18 selected."], ["shift+Tab"])
+
+    # A calculation's announcement: Speed, then the button (the effort boxes are off).
+    said(s, "Tab to the button", ["Calculate DV push button"], ["Tab", "Tab"])
+    said(s, "a calculation", ["Attack DVs: 0. Defense DVs: 1, 2, 3, 4, 5. Special Attack DVs: 0, 1, 2, 3, 4."],
+         ["space"])
+
+    # A refusal's alert: Speed 1000 is too high; its value is read whole too.
+    said(s, "Speed read back", ["Speed text.", "14 selected."], ["shift+Tab"])
+    s.key("1", "0", "0", "0")
+    said(s, "Tab to the button again", ["Calculate DV push button"], ["Tab"])
+    said(s, "a refusal", ["One of your stats is too high. Please set it right."], ["space"])
+    said(s, "the alert closes", ["Calculate DV push button"], ["Escape"])
+    said(s, "Speed holds 1000", ["Speed text.", "1000 selected."], ["shift+Tab"])
+
+    # Reset: Speed, the button, Reset.
+    said(s, "Tab to Reset", ["Reset push button"], ["Tab", "Tab"])
+    said(s, "Reset", ["Reset: no DVs shown."], ["space"])
+
+
+if __name__ == "__main__":
+    main()
+    print(f"{len(failures)} failed" if failures else "all Orca checks passed", flush=True)
+    sys.exit(1 if failures else 0)
