@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,17 @@ QString BuddyCaption(const QWidget* widget) {
         }
     }
     return {};
+}
+
+// Whether `object` belongs to `window`, popups (which are windows of their
+// own) included.
+bool Owns(const QObject* window, const QObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (object == window) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The text run that a reader asks about: the whole text, or nothing when
@@ -496,6 +508,31 @@ private:
     bool redelivering_ = false;
 };
 
+// Keeps Alt+letter's menu open under a screen reader. The toolkit holds each
+// key event back until the reader has seen it and then sends it again to the
+// window it was meant for, which hands it to whatever has the keyboard then.
+// Alt pressed in an open menu closes the menu: when the reader answers for
+// the Alt of Alt+O only after the O has opened Options, that late Alt closes
+// the menu it has just opened. A key event sent again is not spontaneous;
+// one that the user presses in an open menu is, and still closes it.
+class LateAltKeepsMenu final : public QObject {
+public:
+    explicit LateAltKeepsMenu(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || event->spontaneous()) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* menu = qobject_cast<QMenu*>(watched);
+        return (key == Qt::Key_Alt || key == Qt::Key_Meta) && menu != nullptr && Owns(window_, menu);
+    }
+
+private:
+    QWidget* window_;
+};
+
 // Says the chosen item of a list that has the focus and is closed.
 void SayChosen(QComboBox* list) {
     const QWidget* popup = QApplication::activePopupWidget();
@@ -516,6 +553,7 @@ void Install(QWidget* window) {
     }();
     Q_UNUSED(installed);
     qApp->installEventFilter(new FocusFirst(window));
+    qApp->installEventFilter(new LateAltKeepsMenu(window));
 }
 
 }  // namespace orvane::accessibility

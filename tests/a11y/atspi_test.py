@@ -222,6 +222,19 @@ def main():
     check(pyatspi.STATE_SHOWING in states(find(window, "label", "Defense DV 5")), "Defense DV 5 is shown")
     check(pyatspi.STATE_SHOWING not in states(find(window, "label", "Defense DV 0")), "Defense DV 0 is hidden")
 
+    # Enter and keypad Enter press the focused button, as a keyboard user
+    # presses it: the answer is announced again.
+    button = find(window, "push button", "Calculate DV")
+    label = find(window, "label", "DV Possibilities").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(label.x + label.width // 2, label.y + label.height // 2, "b1c")
+    pump(0.5)
+    button.queryComponent().grabFocus()
+    if check(pump(5, lambda: pyatspi.STATE_FOCUSED in states(button)), "Calculate DV takes the focus"):
+        for keysym, key in ((0xFF0D, "Return"), (0xFF8D, "keypad Enter")):
+            events.clear()
+            pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+            check(pump(10, lambda: shown in events), f"{key} on the focused Calculate DV calculates")
+
     # One refusal: an alert with the message and one OK button, which closes it.
     find(window, "text", "Level").queryEditableText().setTextContents("")
     events.clear()

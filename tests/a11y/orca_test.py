@@ -28,8 +28,13 @@ failures = []
 
 # Orca writes its debug file through a block-buffered file; this launcher
 # opens it line-buffered, so every line is on disk as soon as it is said.
+# Orca also refuses to start while another Orca of the same user runs (found
+# by the process name it gives itself): the test's Orca keeps the name
+# python3, and the pgrep on its PATH finds no other, so that the test runs
+# beside any other Orca of the machine.
 ORCA_LAUNCHER = r"""
-import builtins, runpy, sys
+import builtins, runpy, sys, types
+sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
 target = sys.argv[1]
 real_open = builtins.open
 def line_buffered(file, mode="r", *args, **kwargs):
@@ -82,10 +87,15 @@ class Session:
             f.write(SPEECHD_CONF)
         shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf", os.path.join(speechd_dir, "modules"))
         self.socket = os.path.join(self.work, "speechd.sock")
+        tools = os.path.join(self.work, "bin")
+        os.makedirs(tools)
+        with open(os.path.join(tools, "pgrep"), "w", encoding="utf-8") as f:
+            f.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(tools, "pgrep"), 0o755)
         self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                         XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
                         SPEECHD_ADDRESS="unix_socket:" + self.socket, GTK_A11Y="atspi", LC_ALL="C.UTF-8",
-                        LANG="C.UTF-8", LANGUAGE="en")
+                        LANG="C.UTF-8", LANGUAGE="en", PATH=tools + os.pathsep + os.environ.get("PATH", ""))
         self.env.pop("PULSE_SERVER", None)
 
     def start(self, args, **kwargs):
@@ -241,6 +251,22 @@ def run(s):
     said(s, "a refusal", ["One of your stats is too high. Please set it right."], ["space"])
     said(s, "the alert closes", ["Calculate DV push button"], ["Escape"])
     said(s, "Speed holds 1000", ["Speed text.", "1000 selected."], ["shift+Tab"])
+
+    # Alt+O opens Options every time, on its first item; its check items say
+    # their state, and a mode chosen is confirmed.
+    opened = 0
+    for _ in range(10):
+        if said(s, "Alt+O", ["Recalculate check box not checked."], ["alt+o"], seconds=5):
+            opened += 1
+        said(s, "Escape twice", ["Speed text."], ["Escape", "Escape"], seconds=5)
+    check(opened == 10, f"Alt+O opened Options {opened} times of 10")
+    said(s, "the menu", ["Recalculate check box not checked."], ["alt+o"])
+    said(s, "Simple", ["Simple check box checked."], ["Down"])
+    said(s, "Complex", ["Complex check box not checked."], ["Down"])
+    said(s, "choosing Complex", ["Complex mode: type the effort points of each stat."], ["Return"])
+    said(s, "the menu again", ["Recalculate check box not checked."], ["alt+o"])
+    said(s, "Complex now", ["Complex check box checked."], ["Up"])
+    said(s, "choosing Simple", ["Simple mode: choose Wild or Fully Trained."], ["Up", "Return"])
 
     # Reset: Speed, the button, Reset.
     said(s, "Tab to Reset", ["Reset push button"], ["Tab", "Tab"])

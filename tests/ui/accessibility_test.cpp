@@ -3,7 +3,8 @@
 // What assistive technology reads of the window, through the accessible
 // interfaces the clients use: the announcer's first state, the text boxes'
 // attribute runs, the species list's value, the check items'
-// roles and states, and the confirmation of a mode chosen from the menu.
+// roles and states, the confirmation of a mode chosen from the menu, and a
+// late Alt in an open menu.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QMenu>
@@ -59,6 +60,7 @@ private slots:
     void speciesListReadsTheChosenItem();
     void checkItemsAreCheckBoxesWithTheirState();
     void choosingAModeIsConfirmed();
+    void aLateAltLeavesTheMenuOpen();
 
 private:
     WindowFixture f;
@@ -166,6 +168,24 @@ void AccessibilityTest::choosingAModeIsConfirmed() {
     QVERIFY(!announcer->isHidden());
     f.action("simplemnu")->trigger();
     QCOMPARE(announced(), QStringLiteral("Simple mode: choose Wild or Fully Trained."));
+}
+
+// A screen reader makes the toolkit send each key again once the reader has
+// seen it: the Alt of Alt+O can arrive after O has opened the menu. That late
+// Alt (not spontaneous) leaves the menu open; an Alt the user presses in the
+// open menu still closes it.
+void AccessibilityTest::aLateAltLeavesTheMenuOpen() {
+    auto* menu = f.find<QMenu>(QStringLiteral("optionsmnu"));
+    f.level()->setFocus();
+    QTest::keyClick(f.level(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QKeyEvent late(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(menu, &late);
+    QCoreApplication::processEvents();
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Alt, Qt::AltModifier);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(f.state().simpleChecked, true);
 }
 
 QTEST_MAIN(AccessibilityTest)
