@@ -30,9 +30,13 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
 # A 64-bit installer (the default stub is 32-bit, which a 64-bit-only Windows
 # or Wine cannot run), with the program's version in its version resource.
+# It records no file dates (the installed files are dated by the install):
+# makensis would store each file's time, and cpack writes some of them anew on
+# every run, so that the installer repeats to the byte.
 set(version4 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 set(CPACK_NSIS_DEFINES [[
 Target amd64-unicode
+SetDateSave off
 !include "FileFunc.nsh"
 VIProductVersion "@version4@"
 VIFileVersion "@version4@"
