@@ -9,6 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 binary=$(realpath "$1")
 client=${2:-$here/atspi_test.py}
+. "$here/../xserver.sh"
 
 if [ -z "${ORVANE_ATSPI_SESSION:-}" ]; then
     export ORVANE_ATSPI_SESSION=1
@@ -26,14 +27,7 @@ trap cleanup EXIT
 trap 'exit 143' TERM INT
 
 # An X server on the first free display number.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(tr -d '\n' <"$work/display")
+orvane_start_xvfb "$work" 1280x800x24
 
 export XDG_RUNTIME_DIR=$work
 

@@ -9,6 +9,7 @@
 # The screen is 1280x800 logical pixels; with --scale, Qt scales by FACTOR
 # (QT_SCALE_FACTOR) on a screen that many times larger.
 set -euo pipefail
+. "$(dirname "$0")/../xserver.sh"
 scale=1
 if [ "${1:-}" = --scale ]; then
     scale=$2
@@ -27,31 +28,11 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(tr -d '\n' <"$work/display")
-
-# The window manager, with its own empty configuration folders so that no
-# user's settings change the frames. It is ready once it owns the screen's
-# window-manager selection.
+orvane_start_xvfb "$work" "${screen}x24"
+# No user's settings change the frames or the program.
 export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-ready=false
-for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        ready=true
-        break
-    fi
-    sleep 0.1
-done
-$ready || { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
+orvane_start_openbox "$work"
 
 # Under AddressSanitizer: libxkbcommon-x11 (which the xcb platform loads)
 # strndup()s counted atom names that are not NUL-terminated, which strict

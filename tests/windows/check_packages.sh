@@ -11,6 +11,7 @@
 # uninstalls silently and checks that nothing is left. Ends what it started.
 #   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE
 set -euo pipefail
+. "$(dirname "$0")/../xserver.sh"
 build=$(cd "$1" && pwd)
 version=$2
 name=$3
@@ -84,16 +85,7 @@ file -b "$installer" | grep -q '^PE32+ executable (GUI) x86-64' || fail "the ins
 # Wine's system32 of a fresh prefix stands for Windows' own DLLs.
 # Wine's desktop, started with the prefix, shows its programs' windows on the
 # display it was started with: the prefix lives on a display of its own.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "${pids[-1]}" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-display=$(head -n 1 "$work/display")
-[ -n "$display" ] || fail "Xvfb named no display"
-export DISPLAY=:$display
+orvane_start_xvfb "$work" 1280x800x24 || fail "no X server for the installed program"
 mkdir -p "$prefix"
 wineserver -f -p &
 pids+=($!)
