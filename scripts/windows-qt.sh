@@ -17,7 +17,10 @@ ORVANE_MINGW_CXX=${ORVANE_MINGW_TRIPLE}-g++-posix
 # code does not build without it), no DirectWrite 3 font database (it does not
 # link with MinGW's headers), no tablet events (MinGW has no wintab.h). The
 # modules Orvane does not use are left out; the third-party libraries are the
-# ones bundled with Qt. Time stamps and build paths are kept out of the DLLs.
+# ones bundled with Qt. Time stamps and build paths are kept out of the DLLs;
+# configure and build run with SOURCE_DATE_EPOCH the date of the source's
+# Debian changelog (CMake then writes no time into the compressed MIME
+# database that Qt6Core.dll holds), so that the DLLs repeat to the byte.
 orvane_windows_qt_options() {
     cat <<'EOF'
 -G Ninja
@@ -35,6 +38,7 @@ orvane_windows_qt_options() {
 -DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase
 -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
 -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
+-DCMAKE_MODULE_LINKER_FLAGS=-Wl,--no-insert-timestamp
 -DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp
 -DQT_HOST_PATH=/usr
 -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -73,6 +77,7 @@ orvane_host_qt_source() {
 # What the cache key is made of: the Qt source, the compilers, the options.
 orvane_windows_qt_key_text() {
     orvane_host_qt_source
+    echo "SOURCE_DATE_EPOCH from the source's debian/changelog"
     "$ORVANE_MINGW_CXX" --version | head -n 1
     dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
         binutils-mingw-w64-x86-64 2>/dev/null || true
@@ -190,6 +195,8 @@ orvane_windows_qt() {
     printf '%s\n' "$pkg $version" >"$dir/source-version"
     printf 'cmake -S qtbase -B build %s\n' "$(orvane_windows_qt_options | sed 's|@SRC@|qtbase|g' | tr '\n' ' ' |
         sed 's/ $//') -DCMAKE_INSTALL_PREFIX=<prefix>" >"$dir/configure-line"
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$dir/src/debian/changelog" -STimestamp)
+    export SOURCE_DATE_EPOCH
     cmake -S "$dir/src" -B "$dir/build" "${options[@]}" >"$dir/configure.log" 2>&1 || {
         tail -n 40 "$dir/configure.log" >&2
         echo "Configuring Qt failed (whole log: $dir/configure.log)" >&2
