@@ -22,7 +22,6 @@ fail() {
 # The stubs. Installed packages are the words of $work/installed; every call of
 # apt-get and sudo is one line of $work/calls.
 mkdir "$work/bin"
-ln -s "$(command -v grep)" "$work/bin/grep"
 cat >"$work/bin/dpkg-query" <<'EOF'
 #!/bin/sh
 # dpkg-query -W -f='${Status}' PACKAGE
@@ -54,6 +53,9 @@ cat >"$work/bin/id" <<'EOF'
 echo "$STUB_UID"
 EOF
 chmod +x "$work/bin/"*
+# The one real tool the stubs use (linked after the chmod, which would follow
+# the link to the system's own grep).
+ln -s "$(command -v grep)" "$work/bin/grep"
 
 # run_step UID WITH_SUDO INSTALLED PACKAGES...: runs the step, leaves its status
 # in $status, its output in $work/out and the calls in $work/calls.
