@@ -16,7 +16,10 @@
 
 orvane_start_xvfb() {
     local work=$1 screen=$2 pid
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # -noreset: an X server resets when its last client leaves, and refuses
+    # the clients that connect meanwhile (a helper that looks at the display
+    # and leaves, just before the program under test connects).
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     pid=$!
     pids+=("$pid")
     for _ in $(seq 300); do
