@@ -64,6 +64,13 @@ QString BuddyCaption(const QWidget* widget) {
     return {};
 }
 
+// The name a control is read by: its own accessible name, else the caption of
+// the label it is the buddy of.
+QString NameOf(const QWidget* widget) {
+    const QString name = widget->accessibleName();
+    return name.isEmpty() ? BuddyCaption(widget) : name;
+}
+
 // Whether `object` belongs to `window`, popups (which are windows of their
 // own) included.
 bool Owns(const QObject* window, const QObject* object) {
@@ -118,10 +125,8 @@ public:
         switch (type) {
         case QAccessible::Value:
             return shown();
-        case QAccessible::Name: {
-            const QString name = box()->accessibleName();
-            return name.isEmpty() ? BuddyCaption(box()) : name;
-        }
+        case QAccessible::Name:
+            return NameOf(box());
         default:
             return QAccessibleWidget::text(type);
         }
@@ -244,10 +249,8 @@ public:
         switch (type) {
         case QAccessible::Value:
             return chosen();
-        case QAccessible::Name: {
-            const QString name = list()->accessibleName();
-            return name.isEmpty() ? BuddyCaption(list()) : name;
-        }
+        case QAccessible::Name:
+            return NameOf(list());
         default:
             return QAccessibleWidget::text(type);
         }
