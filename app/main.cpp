@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QLocale>
 
+#include "ui/language.h"
 #include "ui/orvaneform.h"
 
 namespace {
@@ -15,6 +17,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
+    // The desktop's language, if it is one of the games'; nothing is stored.
+    orvane::i18n::Use(orvane::i18n::Choose(QLocale::system().uiLanguages()));
     orvane::OrvaneForm window;
     window.show();
     return QApplication::exec();

@@ -4,7 +4,7 @@
 // built at compile time. Each slot holds a key of the name (its length and two
 // words of its characters), so a lookup compares without reading the name
 // itself. It answers exactly as a scan in list order would, since all names
-// differ.
+// differ. Names are counted in bytes (UTF-8 beyond ASCII).
 #pragma once
 
 #include <array>
@@ -59,7 +59,7 @@ constexpr Key KeyOf(std::string_view text) {
 
 }  // namespace name_index
 
-// The index of `N` distinct names, each at most 16 characters long.
+// The index of `N` distinct names, each at most 16 bytes long.
 template <std::size_t N>
 class NameIndex {
     static_assert(N <= 32767, "a slot holds the position as a 16-bit number");

@@ -6,23 +6,25 @@
 
 #include "engine/dvsearch.h"
 #include "engine/numbers.h"
+#include "engine/translatable.h"
 
 namespace orvane {
 
 std::string_view MessageText(RequestMessage message) {
     switch (message) {
     case RequestMessage::LevelMissing:
-        return "Please enter a level amount.";
+        return ORVANE_TRANSLATABLE("RequestMessage", "Please enter a level amount.");
     case RequestMessage::LevelIncorrect:
-        return "Please enter a correct Level amount.";
+        return ORVANE_TRANSLATABLE("RequestMessage", "Please enter a correct Level amount.");
     case RequestMessage::StatTooHigh:
-        return "One of your stats is too high. Please set it right.";
+        return ORVANE_TRANSLATABLE("RequestMessage", "One of your stats is too high. Please set it right.");
     case RequestMessage::StatTooLow:
-        return "One of your stats is too low. Please set it right.";
+        return ORVANE_TRANSLATABLE("RequestMessage", "One of your stats is too low. Please set it right.");
     case RequestMessage::EffortTooHigh:
-        return "One of the Effort Points Values is too high. Please fix it.";
+        return ORVANE_TRANSLATABLE("RequestMessage", "One of the Effort Points Values is too high. Please fix it.");
     case RequestMessage::EffortTooLow:
-        return "One of the Effort Points Values is too low. Please make sure it is at least 2.";
+        return ORVANE_TRANSLATABLE("RequestMessage",
+                                   "One of the Effort Points Values is too low. Please make sure it is at least 2.");
     }
     return {};
 }

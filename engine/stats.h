@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/translatable.h"
+
 namespace orvane {
 
 // Stat index: the fixed order of the stat rows, the species table's columns
@@ -23,7 +25,10 @@ inline constexpr int kStatCount = 5;
 // A DV is a whole number from 0 to 15.
 inline constexpr int kDvCount = 16;
 
-inline constexpr std::array<std::string_view, kStatCount> kStatNames = {"Attack", "Defense", "Special Attack",
-                                                                        "Special Defense", "Speed"};
+// The rows' names; the window shows them in the games' own terms.
+inline constexpr std::array<std::string_view, kStatCount> kStatNames = {
+    ORVANE_TRANSLATABLE("Stat", "Attack"), ORVANE_TRANSLATABLE("Stat", "Defense"),
+    ORVANE_TRANSLATABLE("Stat", "Special Attack"), ORVANE_TRANSLATABLE("Stat", "Special Defense"),
+    ORVANE_TRANSLATABLE("Stat", "Speed")};
 
 }  // namespace orvane

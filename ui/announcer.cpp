@@ -4,9 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "engine/stats.h"
+#include "ui/language.h"
 
 namespace orvane {
 namespace {
@@ -34,23 +36,25 @@ QAccessibleInterface* AnnouncerFactory(const QString& /*classname*/, QObject* ob
 }  // namespace
 
 QString RowSummary(int stat, std::uint16_t row) {
-    const std::string_view name = kStatNames[static_cast<std::size_t>(stat)];
     QStringList dvs;
     for (int dv = 0; dv < kDvCount; ++dv) {
         if ((row >> dv & 1U) != 0) {
             dvs << QString::number(dv);
         }
     }
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(" DVs: ") +
-           (dvs.isEmpty() ? QStringLiteral("none") : dvs.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Announcer", "%1 DVs: %2", "a row's DVs: the stat, then its DVs or none")
+        .arg(i18n::Translated("Stat", kStatNames[static_cast<std::size_t>(stat)]),
+             dvs.isEmpty() ? QCoreApplication::translate("Announcer", "none", "no DV")
+                           : dvs.join(QCoreApplication::translate("Announcer", ", ", "between two DVs")));
 }
 
 QString AnswerSummary(const DvPossibilities& dvs) {
     QStringList sentences;
     for (int stat = 0; stat < kStatCount; ++stat) {
-        sentences << RowSummary(stat, dvs.Row(stat)) + QLatin1Char('.');
+        sentences << QCoreApplication::translate("Announcer", "%1.", "a row's DVs as a sentence")
+                         .arg(RowSummary(stat, dvs.Row(stat)));
     }
-    return sentences.join(QLatin1Char(' '));
+    return sentences.join(QCoreApplication::translate("Announcer", " ", "between two sentences"));
 }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {

@@ -25,28 +25,18 @@
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/commandbutton.h"
+#include "ui/language.h"
 #include "ui/optionbutton.h"
 #include "ui/specieslist.h"
 
 namespace orvane {
 namespace {
 
-using layout::Box;
-
 constexpr std::array<const char*, kStatCount> kDvArrayNames = {"attackdv", "defensedv", "speattdv", "spedefdv",
                                                                "speeddv"};
 
-const char* const kAbilityColumn = "Ability Value";
-const char* const kEffortColumn = "Effort Points";
-const char* const kCalculateCaption = "Calculate DV";
-const char* const kRecalculateCaption = "Recalculate DV";
-
 QString Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The SVG where the build has Qt's SVG support; Windows builds have none and
@@ -60,14 +50,19 @@ QIcon AppIcon() {
     return icon.isNull() ? QIcon(QStringLiteral(":/orvane/orvane.svg")) : icon;
 }
 
-// In table order.
+// In table order, in the window's language.
 QStringList SpeciesNameList() {
     QStringList names;
-    names.reserve(static_cast<qsizetype>(SpeciesNames().size()));
-    for (const std::string_view name : SpeciesNames()) {
-        names.append(Latin1(name));
+    const auto& table = SpeciesNames(i18n::Current());
+    names.reserve(static_cast<qsizetype>(table.size()));
+    for (const std::string_view name : table) {
+        names.append(i18n::FromUtf8(name));
     }
     return names;
+}
+
+QString StatName(int stat) {
+    return i18n::Translated("Stat", kStatNames[static_cast<std::size_t>(stat)]);
 }
 
 // The widest text each kind of box is meant to hold.
@@ -78,7 +73,7 @@ const char* const kWidestEffort = "65025";
 }  // namespace
 
 template <typename Widget>
-Widget* OrvaneForm::make(QWidget* parent, const QString& objectName, const Box& box, layout::Fit fit,
+Widget* OrvaneForm::make(QWidget* parent, const QString& objectName, const layout::Box& box, layout::Fit fit,
                          const QStringList& captions, QWidget* model) {
     auto* widget = new Widget(parent);
     widget->setObjectName(objectName);
@@ -86,7 +81,20 @@ Widget* OrvaneForm::make(QWidget* parent, const QString& objectName, const Box& 
     return widget;
 }
 
-QLabel* OrvaneForm::makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const Box& box) {
+QString OrvaneForm::CalculateCaption() {
+    return tr("Calculate DV");
+}
+
+QString OrvaneForm::RecalculateCaption() {
+    return tr("Recalculate DV");
+}
+
+QString OrvaneForm::AbilityColumn() {
+    return tr("Ability Value");
+}
+
+QLabel* OrvaneForm::makeLabel(QWidget* parent, const QString& objectName, const QString& caption,
+                              const layout::Box& box) {
     auto* label = make<QLabel>(parent, objectName, box, layout::Fit::Caption);
     label->setText(caption);
     return label;
@@ -118,15 +126,15 @@ OrvaneForm::OrvaneForm(QWidget* parent)
 void OrvaneForm::buildControls(QWidget* client) {
     using namespace layout;
     // Controls are placed once all exist (placeControls), in the order made here.
-    pokemonlbl_ = makeLabel(client, QStringLiteral("pokemonlbl"), QStringLiteral("Pokemon"), kPokemonLabel);
+    pokemonlbl_ = makeLabel(client, QStringLiteral("pokemonlbl"), tr("Pokemon"), kPokemonLabel);
     pokemoncmb_ = make<SpeciesList>(client, QStringLiteral("pokemoncmb"), kPokemonList, Fit::Items, SpeciesNameList());
     pokemonlbl_->setBuddy(pokemoncmb_);
 
-    levellbl_ = makeLabel(client, QStringLiteral("levellbl"), QStringLiteral("Level"), kLevelLabel);
+    levellbl_ = makeLabel(client, QStringLiteral("levellbl"), tr("Level"), kLevelLabel);
     leveltxt_ = make<QLineEdit>(client, QStringLiteral("leveltxt"), kLevelText, Fit::Texts, {kWidestLevel});
     levellbl_->setBuddy(leveltxt_);
 
-    const std::array<QString, 2> optionCaptions = {QStringLiteral("Wild"), QStringLiteral("Fully Trained")};
+    const std::array<QString, 2> optionCaptions = {tr("Wild"), tr("Fully Trained")};
     std::array<OptionButton*, 2> options{};
     for (std::size_t i = 0; i < options.size(); ++i) {
         options[i] =
@@ -137,33 +145,34 @@ void OrvaneForm::buildControls(QWidget* client) {
     options[0]->setPartner(options[1]);
     options[1]->setPartner(options[0]);
 
-    orvanecmd_ =
-        make<CommandButton>(client, QStringLiteral("orvanecmd"), kCalculateButton, Fit::LeftToCaptions,
-                            {QString::fromLatin1(kCalculateCaption), QString::fromLatin1(kRecalculateCaption)});
-    orvanecmd_->setText(QString::fromLatin1(kCalculateCaption));
+    orvanecmd_ = make<CommandButton>(client, QStringLiteral("orvanecmd"), kCalculateButton, Fit::LeftToCaptions,
+                                     {CalculateCaption(), RecalculateCaption()});
+    orvanecmd_->setText(CalculateCaption());
     resetcmd_ = make<CommandButton>(client, QStringLiteral("resetcmd"), kResetButton);
-    resetcmd_->setText(QStringLiteral("Reset"));
+    resetcmd_->setText(tr("Reset"));
     connect(orvanecmd_, &QPushButton::clicked, this, &OrvaneForm::calculateClicked);
     connect(resetcmd_, &QPushButton::clicked, this, &OrvaneForm::resetClicked);
 
-    dvlbl_ = makeLabel(client, QStringLiteral("dvlbl"), QStringLiteral("DV Possibilities"), kDvHeading);
-    const QString abilityColumn = QString::fromLatin1(kAbilityColumn);
-    const QString effortColumn = QString::fromLatin1(kEffortColumn);
+    dvlbl_ = makeLabel(client, QStringLiteral("dvlbl"), tr("DV Possibilities"), kDvHeading);
+    const QString abilityColumn = AbilityColumn();
+    const QString effortColumn = tr("Effort Points");
     statlbl_[5] = makeLabel(client, Indexed("statlbl", 5), abilityColumn, kAbilityHeading);
     statlbl_[6] = makeLabel(client, Indexed("statlbl", 6), effortColumn, kEffortHeading);
 
     for (int stat = 0; stat < kStatCount; ++stat) {
         const auto k = static_cast<std::size_t>(stat);
-        const QString statName = Latin1(kStatNames[k]);
+        const QString statName = StatName(stat);
         statlbl_[k] = makeLabel(client, Indexed("statlbl", stat), statName, StatLabelBox(stat));
         stattxt_[k] = make<QLineEdit>(client, Indexed("stattxt", stat), StatTextBox(stat), Fit::Texts, {kWidestStat});
         // Screen readers name a box after the label it is the buddy of, the
         // row; the column is in the box's own name and description.
-        stattxt_[k]->setAccessibleName(statName + QLatin1Char(' ') + abilityColumn);
+        stattxt_[k]->setAccessibleName(
+            tr("%1 %2", "a box's name: its row, then its column").arg(statName, abilityColumn));
         statlbl_[k]->setBuddy(stattxt_[k]);
         efforttxt_[k] =
             make<QLineEdit>(client, Indexed("efforttxt", stat), EffortTextBox(stat), Fit::Texts, {kWidestEffort});
-        efforttxt_[k]->setAccessibleName(statName + QLatin1Char(' ') + effortColumn);
+        efforttxt_[k]->setAccessibleName(
+            tr("%1 %2", "a box's name: its row, then its column").arg(statName, effortColumn));
         efforttxt_[k]->setEnabled(false);
         for (int dv = 0; dv < kDvCount; ++dv) {
             const auto d = static_cast<std::size_t>(dv);
@@ -172,13 +181,13 @@ void OrvaneForm::buildControls(QWidget* client) {
                 make<QLabel>(client, Indexed(kDvArrayNames[k], dv), DvLabelBox(stat, dv),
                              stat == 0 ? Fit::Caption : Fit::SizeOfModel, {}, stat == 0 ? nullptr : dvLabels_[0][d]);
             label->setText(QString::number(dv));
-            label->setAccessibleName(statName + QStringLiteral(" DV ") + QString::number(dv));
+            label->setAccessibleName(tr("%1 DV %2", "a DV label's name: its row, then the DV").arg(statName).arg(dv));
             label->setVisible(false);
             dvLabels_[k][d] = label;
         }
     }
-    leveltxt_->setAccessibleName(QStringLiteral("Level"));
-    pokemoncmb_->setAccessibleName(QStringLiteral("Pokemon"));
+    leveltxt_->setAccessibleName(levellbl_->text());
+    pokemoncmb_->setAccessibleName(pokemonlbl_->text());
     announcer_ = new Announcer(client);
     describeRows(DvPossibilities{});
 }
@@ -223,7 +232,7 @@ void OrvaneForm::buildMenu() {
     // The mnemonics let Alt+O open the menu (instead of typing "o" into the
     // focused control) and a letter choose an item; the captions stay as they
     // are, the toolkit underlines the letter.
-    optionsmnu_ = menuBar()->addMenu(QStringLiteral("&Options"));
+    optionsmnu_ = menuBar()->addMenu(tr("&Options"));
     optionsmnu_->setObjectName(QStringLiteral("optionsmnu"));
     const auto addItem = [this](const char* name, const QString& caption, bool checked) {
         QAction* action = optionsmnu_->addAction(caption);
@@ -232,11 +241,11 @@ void OrvaneForm::buildMenu() {
         action->setChecked(checked);
         return action;
     };
-    recalcmenu_ = addItem("recalcmenu", QStringLiteral("&Recalculate"), false);
+    recalcmenu_ = addItem("recalcmenu", tr("&Recalculate"), false);
     Spacer_ = optionsmnu_->addSeparator();
     Spacer_->setObjectName(QStringLiteral("Spacer"));
-    simplemnu_ = addItem("simplemnu", QStringLiteral("&Simple"), true);
-    complexmnu_ = addItem("complexmnu", QStringLiteral("&Complex"), false);
+    simplemnu_ = addItem("simplemnu", tr("&Simple"), true);
+    complexmnu_ = addItem("complexmnu", tr("&Complex"), false);
     connect(recalcmenu_, &QAction::triggered, this, &OrvaneForm::recalculateClicked);
     connect(simplemnu_, &QAction::triggered, this, &OrvaneForm::simpleClicked);
     connect(complexmnu_, &QAction::triggered, this, &OrvaneForm::complexClicked);
@@ -321,7 +330,8 @@ void OrvaneForm::describeRows(const DvPossibilities& dvs) {
         const auto k = static_cast<std::size_t>(stat);
         const QString summary = RowSummary(stat, dvs.Row(stat));
         statlbl_[k]->setAccessibleDescription(summary);
-        stattxt_[k]->setAccessibleDescription(QString::fromLatin1(kAbilityColumn) + QStringLiteral(". ") + summary);
+        stattxt_[k]->setAccessibleDescription(
+            tr("%1. %2", "a stat box's description: its column, then its row's DVs").arg(AbilityColumn(), summary));
     }
 }
 
@@ -329,7 +339,12 @@ void OrvaneForm::describeRows(const DvPossibilities& dvs) {
 // starts from the labels shown and its result is mirrored back into them.
 void OrvaneForm::calculateClicked() {
     RequestInputs inputs;
+    // The list shows the names of the window's language; the engine takes the
+    // table's own, the English one of the same row.
     inputs.species = pokemoncmb_->currentText().toStdString();
+    if (const int row = SpeciesIndex(inputs.species, i18n::Current()); row >= 0) {
+        inputs.species = SpeciesNames()[static_cast<std::size_t>(row)];
+    }
     inputs.level = leveltxt_->text().toStdString();
     for (std::size_t k = 0; k < kStatCount; ++k) {
         inputs.stats[k] = stattxt_[k]->text().toStdString();
@@ -341,8 +356,7 @@ void OrvaneForm::calculateClicked() {
 
     DvPossibilities dvs = shownDvs();
     if (const std::optional<RequestMessage> message = CalculationRequest(inputs, Pokemon_, dvs)) {
-        const std::string_view text = MessageText(*message);
-        messageHandler_(this, Latin1(text));
+        messageHandler_(this, i18n::Translated("RequestMessage", MessageText(*message)));
         return;
     }
     showDvs(dvs);
@@ -355,12 +369,12 @@ void OrvaneForm::calculateClicked() {
 // The menu closes as the choice is made: the announcement confirms it.
 void OrvaneForm::simpleClicked() {
     setTrainingMode(true);
-    announcer_->announce(QStringLiteral("Simple mode: choose Wild or Fully Trained."));
+    announcer_->announce(tr("Simple mode: choose Wild or Fully Trained."));
 }
 
 void OrvaneForm::complexClicked() {
     setTrainingMode(false);
-    announcer_->announce(QStringLiteral("Complex mode: type the effort points of each stat."));
+    announcer_->announce(tr("Complex mode: type the effort points of each stat."));
 }
 
 void OrvaneForm::setTrainingMode(bool simple) {
@@ -388,11 +402,11 @@ void OrvaneForm::recalculateSwitch() {
     if (recalcmenu_->isChecked()) {
         recalcmenu_->setChecked(false);
         Recalculate_ = false;
-        orvanecmd_->setText(QString::fromLatin1(kCalculateCaption));
+        orvanecmd_->setText(CalculateCaption());
     } else {
         recalcmenu_->setChecked(true);
         Recalculate_ = true;
-        orvanecmd_->setText(QString::fromLatin1(kRecalculateCaption));
+        orvanecmd_->setText(RecalculateCaption());
     }
 }
 
@@ -406,7 +420,7 @@ void OrvaneForm::resetClicked() {
     if (recalcmenu_->isChecked()) {
         recalculateSwitch();
     }
-    announcer_->announce(QStringLiteral("Reset: no DVs shown."));
+    announcer_->announce(tr("Reset: no DVs shown."));
 }
 
 }  // namespace orvane

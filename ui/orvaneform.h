@@ -51,6 +51,9 @@ private:
     Widget* make(QWidget* parent, const QString& objectName, const layout::Box& box, layout::Fit fit = layout::Fit::Box,
                  const QStringList& captions = {}, QWidget* model = nullptr);
     QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const layout::Box& box);
+    static QString CalculateCaption();
+    static QString RecalculateCaption();
+    static QString AbilityColumn();
     void placeControls();
     [[nodiscard]] QSize roomForClient() const;
 

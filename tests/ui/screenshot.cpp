@@ -3,7 +3,9 @@
 // Renders the window after one real calculation into a PNG file, for the
 // README: wild Bulbasaur at level 10. Run with QT_QPA_PLATFORM=offscreen.
 //
-//   screenshot OUTPUT.png [POINTS]      render, at the default font or at POINTS
+//   screenshot OUTPUT.png [POINTS [LANGUAGE]]
+//                                       render, at the default font or at POINTS, in
+//                                       English or in LANGUAGE (de, fr, ja, ...)
 //   screenshot --check REFERENCE.png    render, and fail unless it equals REFERENCE; on a
 //                                       failure the rendering is saved beside the program
 #include <QApplication>
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 
+#include "ui/language.h"
 #include "ui/orvaneform.h"
 
 namespace {
@@ -56,11 +59,14 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     }
-    if (args.isEmpty() || args.size() > 2 || args[0].startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "usage: screenshot OUTPUT.png [POINTS] | screenshot --check REFERENCE.png\n");
+    if (args.isEmpty() || args.size() > 3 || args[0].startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "usage: screenshot OUTPUT.png [POINTS [LANGUAGE]] | screenshot --check REFERENCE.png\n");
         return 2;
     }
-    if (args.size() == 2) {
+    if (args.size() == 3) {
+        orvane::i18n::Use(orvane::i18n::Choose({args[2]}));
+    }
+    if (args.size() >= 2 && args[1].toDouble() > 0) {
         QFont font = QApplication::font();
         font.setPointSizeF(args[1].toDouble());
         QApplication::setFont(font);
