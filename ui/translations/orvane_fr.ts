@@ -6,7 +6,7 @@
     <message>
         <source>%1 DVs: %2</source>
         <comment>a row&apos;s DVs: the stat, then its DVs or none</comment>
-        <translation>DV de %1&#xa0;: %2</translation>
+        <translation>DV en %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>none</source>
