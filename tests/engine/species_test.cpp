@@ -219,5 +219,66 @@ TEST(SpeciesTable, TextsThatAreNoExactNameGiveZero) {
     EXPECT_EQ(BaseValue("Bulbasaur", kStatCount), 0);
 }
 
+// Every language's name finds its own row, by the same exact rule as English;
+// the base values stay those of the English names.
+TEST(SpeciesTable, EachLanguagesNamesFindTheirRowsExactly) {
+    for (std::size_t language = 0; language < kLanguageCount; ++language) {
+        const auto l = static_cast<Language>(language);
+        const auto& names = SpeciesNames(l);
+        for (std::size_t i = 0; i < kSpeciesCount; ++i) {
+            EXPECT_EQ(SpeciesIndex(names[i], l), static_cast<int>(i)) << kLanguageCodes[language] << ' ' << names[i];
+            EXPECT_EQ(names[i], SpeciesTable()[i].NameIn(l));
+        }
+    }
+    EXPECT_EQ(SpeciesNames(Language::English), SpeciesNames());
+    struct Miss {
+        Language language;
+        std::string_view text;
+    };
+    for (const Miss& miss : std::initializer_list<Miss>{{Language::German, "bisasam"},
+                                                        {Language::German, "Bisasam "},
+                                                        {Language::French, "Salameche"},
+                                                        {Language::French, "Salamèch"},
+                                                        {Language::Japanese, "ひとかげ"},
+                                                        {Language::Japanese, "Hitokage"},
+                                                        {Language::Japanese, "ポリゴン2"},
+                                                        {Language::Korean, "파이"},
+                                                        {Language::German, "Bulbasaur"},
+                                                        {Language::English, "Bisasam"}}) {
+        EXPECT_EQ(SpeciesIndex(miss.text, miss.language), -1) << miss.text;
+    }
+    // A name of another language is no English name: the engine's lookups stay English.
+    EXPECT_EQ(Lookup("Bisasam"), Values{});
+    EXPECT_EQ(SpeciesIndex("ヒトカゲ"), -1);
+    EXPECT_EQ(SpeciesIndex("ヒトカゲ", Language::Japanese), 3);
+    EXPECT_EQ(SpeciesIndex("Ho-Oh", Language::German), 249);
+}
+
+// Every name with one byte changed, at every position and in every language,
+// names no species (unless it is another name of that language): each byte of
+// a name counts, at whatever length.
+TEST(SpeciesTable, EveryOneByteVariantOfANameFindsNothing) {
+    int checked = 0;
+    for (std::size_t language = 0; language < kLanguageCount; ++language) {
+        const auto l = static_cast<Language>(language);
+        const auto& names = SpeciesNames(l);
+        for (const std::string_view name : names) {
+            for (std::size_t at = 0; at < name.size(); ++at) {
+                for (const char other : {'4', ' ', static_cast<char>(name[at] ^ 1)}) {
+                    std::string variant(name);
+                    if (variant[at] == other) {
+                        continue;
+                    }
+                    variant[at] = other;
+                    const bool isAName = std::find(names.begin(), names.end(), variant) != names.end();
+                    EXPECT_EQ(SpeciesIndex(variant, l) >= 0, isAName) << kLanguageCodes[language] << " " << variant;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 30000);
+}
+
 }  // namespace
 }  // namespace orvane
