@@ -125,6 +125,24 @@ expect_calls
 grep -q "please install cmake qt6-base-dev and run again" "$work/out" ||
     fail "the message does not name the missing packages: $(cat "$work/out")"
 
+# Without dpkg-query or without apt-get this is no Debian-like system: the
+# step says what to install and installs nothing.
+for absent in apt-get dpkg-query; do
+    case_name="no $absent"
+    mkdir -p "$work/without-$absent"
+    for tool in "$work/bin/"*; do
+        [ "$(basename "$tool")" = "$absent" ] || ln -sf "$tool" "$work/without-$absent/"
+    done
+    : >"$work/calls"
+    status=0
+    env -i PATH="$work/without-$absent" STUB_DIR="$work" STUB_UID=0 "$bash" -c \
+        '. "$1"; shift; orvane_ensure_packages "$@"' step "$deps" cmake g++ >"$work/out" 2>&1 || status=$?
+    expect_status 0
+    expect_calls
+    grep -q "This is not a Debian-like system" "$work/out" || fail "no such message: $(cat "$work/out")"
+    grep -q "cmake g++" "$work/out" || fail "the message does not name the packages: $(cat "$work/out")"
+done
+
 # The job count: one per processor, two where nproc is missing.
 case_name="jobs"
 printf '#!/bin/sh\necho 7\n' >"$work/bin/nproc"
