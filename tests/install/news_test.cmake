@@ -68,6 +68,8 @@ foreach(case
     "2000-02-29|951825600|Tue, 29 Feb 2000"
     "2024-02-29|1709208000|Thu, 29 Feb 2024"
     "2026-12-22|1797940800|Tue, 22 Dec 2026"
+    "2026-12-31|1798718400|Thu, 31 Dec 2026"
+    "2028-02-29|1835438400|Tue, 29 Feb 2028"
     "2027-01-01|1798804800|Fri, 1 Jan 2027"
     "2100-03-01|4107585600|Mon, 1 Mar 2100")
   string(REPLACE "|" ";" case "${case}")
@@ -100,12 +102,65 @@ if(at EQUAL -1)
   message(SEND_ERROR "the continued line is lost:\n${ORVANE_DEBIAN_CHANGELOG}")
 endif()
 
+# Greedy wrapping of many words of every length from 1 to 7: no line longer
+# than 76 characters, and none that the next line's first word would still
+# have fitted on.
+set(text "")
+foreach(i RANGE 1 240)
+  math(EXPR size "${i} % 7 + 1")
+  string(SUBSTRING "abcdefg" 0 ${size} word)
+  string(APPEND text " ${word}")
+endforeach()
+string(STRIP "${text}" text)
+file(WRITE ${WORK}/wrapped "Orvane 1.0.0 (2026-12-22)\n- ${text}\n")
+orvane_read_news(${WORK}/wrapped)
+string(REGEX MATCHALL "\n  \\*[^\n]*(\n    [^\n]*)*" item "${ORVANE_DEBIAN_CHANGELOG}")
+string(REGEX REPLACE "^\n" "" item "${item}")
+string(REPLACE "\n" ";" item_lines "${item}")
+list(LENGTH item_lines count)
+if(count LESS 10)
+  message(SEND_ERROR "the long change takes only ${count} lines:\n${ORVANE_DEBIAN_CHANGELOG}")
+endif()
+math(EXPR last "${count} - 1")
+foreach(i RANGE 0 ${last})
+  list(GET item_lines ${i} line)
+  string(LENGTH "${line}" length)
+  if(length GREATER 76)
+    message(SEND_ERROR "changelog line of ${length} characters:\n  ${line}")
+  endif()
+  if(i LESS last)
+    math(EXPR n "${i} + 1")
+    list(GET item_lines ${n} next)
+    string(REGEX MATCH "[^ ]+" first_word "${next}")
+    string(LENGTH "${first_word}" word_length)
+    math(EXPR fitted "${length} + 1 + ${word_length}")
+    if(fitted LESS_EQUAL 76)
+      message(SEND_ERROR "\"${first_word}\" would have fitted on the line before:\n  ${line}")
+    endif()
+  endif()
+endforeach()
+
+# The AppStream text escapes what XML reserves, each character once.
+file(WRITE ${WORK}/markup "Orvane 1.0.0 (2026-12-22)\n- Shows <b> & \"quotes\" as typed; a &amp; stays text.\n")
+orvane_read_news(${WORK}/markup)
+string(FIND "${ORVANE_METAINFO_RELEASES}" "<li>Shows &lt;b&gt; &amp; \"quotes\" as typed; a &amp;amp; stays text.</li>" at)
+if(at EQUAL -1)
+  message(SEND_ERROR "the change is escaped wrongly:\n${ORVANE_METAINFO_RELEASES}")
+endif()
+
 # What must be refused, each in its own cmake process: "ok" for none.
 write_news(${WORK}/match "Orvane 1.1.0 (2027-01-01)" "Orvane 1.0.0 (2026-12-22)")
 file(WRITE ${WORK}/unreadable "Orvane 1.1.0 (2027-01-01)\n- A change.\nVersion 1.0.0, 2026-12-22\n")
 file(WRITE ${WORK}/empty_release "Orvane 1.1.0 (2027-01-01)\n\nOrvane 1.0.0 (2026-12-22)\n- A change.\n")
 file(WRITE ${WORK}/no_release "# Only a comment.\n")
 write_news(${WORK}/no_month "Orvane 1.1.0 (2027-13-01)")
+write_news(${WORK}/month_zero "Orvane 1.1.0 (2027-00-10)")
+write_news(${WORK}/day_zero "Orvane 1.1.0 (2027-01-00)")
+write_news(${WORK}/day_32 "Orvane 1.1.0 (2027-01-32)")
+write_news(${WORK}/april_31 "Orvane 1.1.0 (2027-04-31)")
+write_news(${WORK}/no_leap_day "Orvane 1.1.0 (2027-02-29)")
+write_news(${WORK}/century_no_leap_day "Orvane 1.1.0 (2100-02-29)")
+write_news(${WORK}/leap_day "Orvane 1.1.0 (2400-02-29)")
 foreach(case
     "match|1.1.0|ok"
     "match|1.0.0|names 1.1.0 as the newest release, the project is 1.0.0"
@@ -113,7 +168,14 @@ foreach(case
     "unreadable|1.1.0|cannot read this line"
     "empty_release|1.1.0|release 1.1.0 lists no change"
     "no_release|1.1.0|names no release"
-    "no_month|1.1.0|no such date")
+    "no_month|1.1.0|no such date"
+    "month_zero|1.1.0|no such date"
+    "day_zero|1.1.0|no such date"
+    "day_32|1.1.0|no such date"
+    "april_31|1.1.0|no such date"
+    "no_leap_day|1.1.0|no such date"
+    "century_no_leap_day|1.1.0|no such date"
+    "leap_day|1.1.0|ok")
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 news)
   list(GET case 1 version)
