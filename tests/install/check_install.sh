@@ -127,12 +127,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# A CJK font, for the Japanese and Korean windows' glyphs.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+tr ',|' '\n\n' <<<"$recommends" | sed 's/(.*)//; s/ //g' | grep -qx fonts-noto-cjk || fail "Recommends lacks fonts-noto-cjk: '$recommends'"
 listing=$(dpkg-deb -c "$deb")
 for file in "${expected[@]}"; do
     grep -q "\.${file#"$work"}\$" <<<"$listing" || fail "the package lacks ${file#"$work"}"
 done
-# Every package it depends on exists (installed here or known to apt).
-for dependency in $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/|.*//; s/ //g'); do
+# Every package it depends on or recommends exists (installed here or known to apt).
+for dependency in $(tr ',' '\n' <<<"$depends, $recommends" | sed 's/(.*)//; s/|.*//; s/ //g'); do
     dpkg-query -W "$dependency" >/dev/null 2>&1 || apt-cache show "$dependency" >/dev/null 2>&1 ||
         fail "depends on $dependency, which no archive knows"
 done
