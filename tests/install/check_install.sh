@@ -2,17 +2,20 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks the tree, validates the
-# desktop file and the AppStream data, reads the .ico's directory, and builds
+# desktop file and the AppStream data (and that both speak every language the
+# program has, and no other), reads the .ico's directory, and builds
 # the Debian package, checks it with lintian, checks that its version, the
 # newest release of the AppStream data and of the changelog and the program's
 # own agree, that the manual page and every entry of the package carry that
 # release's date, unpacks it into a temporary root and starts the tool there.
-#   check_install.sh BUILD_DIR APP_ID VERSION ICON_SIZE...
+#   check_install.sh BUILD_DIR APP_ID VERSION LANGUAGES ICON_SIZE...
+# LANGUAGES: the program's translations, comma-separated ("ja,de,fr").
 set -euo pipefail
 build=$(cd "$1" && pwd)
 id=$2
 version=$3
-icon_sizes=("${@:4}")
+IFS=, read -r -a languages <<<"$4"
+icon_sizes=("${@:5}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -48,7 +51,38 @@ installed=$(cd "$share/icons/hicolor" && ls -d ./*x*/apps/"$id.png" | sed 's|^\.
 [ "$installed" = "$(printf '%s\n' "${icon_sizes[@]}" | sort -n | xargs)" ] || fail "icon sizes installed: $installed"
 
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net --explain "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+# Pedantic too; only the capitals of the application id, its reverse-DNS
+# name as chosen, are let pass.
+validation=$(appstreamcli validate --no-net --pedantic --explain "$share/metainfo/$id.metainfo.xml") ||
+    { echo "$validation"; fail "appstreamcli validate"; }
+issues=$(grep -E '^[EWIP]: ' <<<"$validation" | grep -v ': cid-contains-uppercase-letter ' || true)
+[ -z "$issues" ] || { echo "$validation"; fail "appstreamcli validate --pedantic: $issues"; }
+
+# The desktop entry's GenericName, Comment and Keywords, and the AppStream
+# summary and each paragraph and item of the description, in every language
+# the program has, and in no other.
+[ "${#languages[@]}" -gt 0 ] || fail "no languages given"
+wanted=$(printf '%s\n' "${languages[@]}" | sort | xargs)
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+for key in GenericName Comment Keywords; do
+    have=$(sed -n "s/^$key\[\([^]]*\)\]=..*/\1/p" "$desktop" | sort | xargs)
+    [ "$have" = "$wanted" ] || fail "the desktop entry's $key is in '$have', the program in '$wanted'"
+done
+have=$(sed -n 's/^[A-Za-z0-9-]*\[\([^]]*\)\]=.*/\1/p' "$desktop" | sort -u | xargs)
+[ "$have" = "$wanted" ] || fail "the desktop entry speaks '$have', the program '$wanted'"
+have=$({ grep -o 'xml:lang="[^"]*"' "$metainfo" || true; } | cut -d'"' -f2 | sort -u | xargs)
+[ "$have" = "$wanted" ] || fail "the AppStream data speaks '$have', the program '$wanted'"
+# The releases' notes (from NEWS) are in English alone.
+count() { { sed '/<releases>/,$d' "$metainfo" | grep -o "$1" || true; } | wc -l; }
+for element in summary p li; do
+    english=$(count "<$element>")
+    for language in "${languages[@]}"; do
+        translated=$(count "<$element xml:lang=\"$language\">")
+        [ "$translated" = "$english" ] ||
+            fail "the AppStream data has $english <$element> in English, $translated in $language"
+    done
+done
 grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "desktop file names another icon"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
     fail "metainfo launches another desktop id"
@@ -93,12 +127,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# A CJK font, for the Japanese and Korean windows' glyphs.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+tr ',|' '\n\n' <<<"$recommends" | sed 's/(.*)//; s/ //g' | grep -qx fonts-noto-cjk || fail "Recommends lacks fonts-noto-cjk: '$recommends'"
 listing=$(dpkg-deb -c "$deb")
 for file in "${expected[@]}"; do
     grep -q "\.${file#"$work"}\$" <<<"$listing" || fail "the package lacks ${file#"$work"}"
 done
-# Every package it depends on exists (installed here or known to apt).
-for dependency in $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/|.*//; s/ //g'); do
+# Every package it depends on or recommends exists (installed here or known to apt).
+for dependency in $(tr ',' '\n' <<<"$depends, $recommends" | sed 's/(.*)//; s/|.*//; s/ //g'); do
     dpkg-query -W "$dependency" >/dev/null 2>&1 || apt-cache show "$dependency" >/dev/null 2>&1 ||
         fail "depends on $dependency, which no archive knows"
 done
