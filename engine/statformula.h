@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // SPDX-License-Identifier: MIT
-// The stat formula of the second-generation games:
+// Orvane's stat formula (close to, but not, the second-generation games' own
+// whole-number formula; the README measures where they differ):
 //
 //   stat = floor(((sqrt(E * 256 - 512) + 16) / 128 + (B + DV)) * L / 50 + 5)
 //
