@@ -6,10 +6,17 @@ the Toggle action, one calculation's row summaries and the notification a
 screen reader speaks for it, and one refusal's alert with its OK button.
 
 Run by run_atspi_test.sh, which provides the X server and the buses:
-    atspi_test.py ORVANE_BINARY
+    atspi_test.py ORVANE_BINARY [LANGUAGE]
+
+English by default. With LANGUAGE (de, ja) the program runs in that
+language's locale, as on a desktop of that language, and the test checks the
+stat boxes' names and descriptions, the species list's value, a calculation's
+notification and a refusal's alert in the words of that language.
 """
 
 import atexit
+import csv
+import os
 import signal
 import subprocess
 import sys
@@ -23,6 +30,50 @@ import pyatspi  # noqa: E402
 
 STATS = ["Attack", "Defense", "Special Attack", "Special Defense", "Speed"]
 failures = []
+
+# The games' names of the stats and species, as the test data hold them.
+DATA = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "data")
+
+
+def names(file, language, rows):
+    with open(os.path.join(DATA, file), encoding="utf-8") as f:
+        table = csv.DictReader((line for line in f if not line.startswith("#")), delimiter="\t")
+        return [row[language] for row in table][:rows]
+
+
+# What the window says in each language besides English, besides the names:
+# the box's name of a stat, its description with the row's summary, a row's
+# summary with its DVs.
+TRANSLATED = {
+    "de": {
+        "locale": "de_DE.UTF-8",
+        "species list": "Pokémon",
+        "Level": "Level",
+        "Calculate DV": "DV berechnen",
+        "box": "{}, Statuswert",
+        "description": "Statuswert. {}",
+        "row": "DVs für {}: {}",
+        "none": "keine",
+        "between": ", ",
+        "sentence": "{}.",
+        "no level": "Bitte gib ein Level ein.",
+        "OK": "OK",
+    },
+    "ja": {
+        "locale": "ja_JP.UTF-8",
+        "species list": "ポケモン",
+        "Level": "レベル",
+        "Calculate DV": "個体値を計算",
+        "box": "{}の能力値",
+        "description": "能力値。{}",
+        "row": "{}の個体値：{}",
+        "none": "なし",
+        "between": "、",
+        "sentence": "{}。",
+        "no level": "レベルを入力してください。",
+        "OK": "OK",
+    },
+}
 
 
 def check(condition, what):
@@ -111,8 +162,40 @@ def spoken_name(node):
     return " ".join(labelled_by(node) or [node.name]) + " " + node.description
 
 
+def pick(species, name):
+    """Opens the species list and clicks the item `name`."""
+    action(species, "ShowMenu")()
+    item = species_item(species, name)
+    if check(pump(5, lambda: pyatspi.STATE_FOCUSED in states(item)), f"the species list opens on {name}"):
+        # A click on it picks it, as a user of a pointing device or of a
+        # screen reader's mouse routing would; sent again should the list not
+        # have taken it yet.
+        closed = False
+        for _ in range(5):
+            pump(0.3)
+            box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
+            closed = pump(2, lambda: pyatspi.STATE_SHOWING not in states(species_list(species)))
+            if closed:
+                break
+        check(closed, f"a click picks {name} and closes the list")
+
+
+def shown_alert(app):
+    """The alert the program shows, or None."""
+    try:
+        return next((node for node in app if node is not None and role_of(node) == "alert"
+                     and pyatspi.STATE_SHOWING in states(node)), None)
+    except GLib.Error:  # a window went away while the list was read: look again
+        return None
+
+
 def main():
     signal.alarm(150)  # never hang the suite, whatever the buses do
+    language = sys.argv[2] if len(sys.argv) > 2 else "en"
+    if language != "en":
+        translated(language)
+        return
     program = subprocess.Popen([sys.argv[1]])
     atexit.register(program.kill)
 
@@ -181,21 +264,7 @@ def main():
     # One calculation: a wild Bulbasaur at level 10.
     species = find(window, "combo box", "Pokemon")
     check(species.queryText().characterCount == 0, "the species list's text is empty before a choice")
-    action(species, "ShowMenu")()
-    bulbasaur = species_item(species, "Bulbasaur")
-    if check(pump(5, lambda: pyatspi.STATE_FOCUSED in states(bulbasaur)), "the species list opens on Bulbasaur"):
-        # A click on it picks it, as a user of a pointing device or of a
-        # screen reader's mouse routing would; sent again should the list not
-        # have taken it yet.
-        closed = False
-        for _ in range(5):
-            pump(0.3)
-            box = bulbasaur.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
-            closed = pump(2, lambda: pyatspi.STATE_SHOWING not in states(species_list(species)))
-            if closed:
-                break
-        check(closed, "a click picks Bulbasaur and closes the list")
+    pick(species, "Bulbasaur")
     check(species.queryText().getText(0, -1) == "Bulbasaur", "the species list's text is the chosen Bulbasaur")
     find(window, "text", "Level").queryEditableText().setTextContents("10")
     for stat, value in zip(STATS, ["14", "15", "18", "18", "14"]):
@@ -243,11 +312,7 @@ def main():
 
     def alert_shown():
         nonlocal alert
-        try:
-            alert = next((node for node in app if node is not None and role_of(node) == "alert"
-                          and pyatspi.STATE_SHOWING in states(node)), None)
-        except GLib.Error:  # a window went away while the list was read: look again
-            alert = None
+        alert = shown_alert(app)
         return alert is not None
 
     if check(pump(10, alert_shown), "the refusal shows an alert"):
@@ -267,6 +332,95 @@ def main():
     action(find(window, "push button", "Reset"), "Press")()
     check(pump(10, lambda: ("notification", "Reset: no DVs shown.", 1) in events), "Reset is announced")
     check(find(window, "label", "Attack").description == "Attack DVs: none", "Reset clears the row summaries")
+
+
+def translated(language):
+    """The window of `language` through AT-SPI: names, descriptions, the
+    species list's value, an announcement and an alert in its words."""
+    t = TRANSLATED[language]
+    stats = names("stat-names.tsv", language, 5)
+    bulbasaur = names("species-names.tsv", language, 1)[0]
+    # The desktop of a player of that language.
+    env = {name: value for name, value in os.environ.items() if not name.startswith("LC_")}
+    env.update(LANG=t["locale"], LANGUAGE=language)
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    atexit.register(program.kill)
+
+    events = []
+
+    def record(event):
+        try:
+            events.append((event.source.getRoleName(), event.source.name, event.detail1))
+        except GLib.Error:
+            pass  # the object is gone already (a closed message box)
+
+    pyatspi.Registry.registerEventListener(record, "object:state-changed:showing")
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = None
+
+    def found():
+        nonlocal app
+        app = next((a for a in desktop if a is not None and a.name == "Orvane"), None)
+        return app is not None and find(app, "push button", t["Calculate DV"]) is not None
+
+    if not check(pump(60, found), f"the program appears on the accessibility bus, its button {t['Calculate DV']!r}"):
+        return
+    window = find(app, "frame", "Orvane")
+
+    def row(stat, dvs):
+        return t["row"].format(stats[stat], t["between"].join(dvs) if dvs else t["none"])
+
+    # Each stat box: named by its row and column, described by its column and
+    # its row's DVs, none before a calculation.
+    boxes = [find(window, "text", t["box"].format(name)) for name in stats]
+    for stat, (name, box) in enumerate(zip(stats, boxes)):
+        wanted = t["description"].format(row(stat, []))
+        if check(box is not None, f"text {t['box'].format(name)!r}"):
+            check(box.description == wanted, f"the {name} box is described {wanted!r} ({box.description!r})")
+    level = find(window, "text", t["Level"])
+    species = find(window, "combo box", t["species list"])
+    if not check(level is not None and species is not None, f"text {t['Level']!r}, combo box {t['species list']!r}") \
+            or None in boxes:
+        return
+
+    # The species list's value: the chosen species by its name in that language.
+    check(species.queryText().characterCount == 0, "the species list's text is empty before a choice")
+    pick(species, bulbasaur)
+    text = species.queryText().getText(0, -1)
+    check(text == bulbasaur, f"the species list's text is the chosen {bulbasaur} ({text!r})")
+
+    # The README's Bulbasaur: its answer announced, each box describing its row.
+    level.queryEditableText().setTextContents("10")
+    for box, value in zip(boxes, ["14", "15", "18", "18", "14"]):
+        box.queryEditableText().setTextContents(value)
+    answer = [[0], [1, 2, 3, 4, 5], [0, 1, 2, 3, 4], [0, 1, 2, 3, 4], [0, 1, 2, 3, 4]]
+    summaries = [row(stat, [str(dv) for dv in dvs]) for stat, dvs in enumerate(answer)]
+    spoken = " ".join(t["sentence"].format(summary) for summary in summaries)
+    events.clear()
+    action(find(window, "push button", t["Calculate DV"]), "Press")()
+    check(pump(10, lambda: ("notification", spoken, 1) in events), f"a notification is shown that says {spoken!r}")
+    for name, box, summary in zip(stats, boxes, summaries):
+        check(box.description == t["description"].format(summary), f"the {name} box describes {summary!r}")
+
+    # A refusal: an alert with the translated message and OK button.
+    level.queryEditableText().setTextContents("")
+    action(find(window, "push button", t["Calculate DV"]), "Press")()
+    alert = None
+
+    def alert_shown():
+        nonlocal alert
+        alert = shown_alert(app)
+        return alert is not None
+
+    if check(pump(10, alert_shown), "the refusal shows an alert"):
+        texts = [node.name for node in walk(alert)] + [alert.description]
+        check(t["no level"] in texts, f"the alert says {t['no level']!r} (it holds {texts})")
+        buttons = [node for node in walk(alert) if role_of(node) == "push button"]
+        found = [b.name for b in buttons]
+        check(found == [t["OK"]], f"the alert has one {t['OK']} button ({found})")
+        if buttons:
+            action(buttons[0], "Press")()
+            check(pump(10, lambda: not alert_shown()), "OK closes the alert")
 
 
 if __name__ == "__main__":

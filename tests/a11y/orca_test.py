@@ -6,7 +6,18 @@ window (keys synthesized on the X server), and what Orca says is read from
 its debug file ("SPEECH OUTPUT: ..." lines).
 
 Run by run_atspi_test.sh, which provides the X server and the buses:
-    orca_test.py ORVANE_BINARY
+    orca_test.py ORVANE_BINARY [LANGUAGE]
+
+English by default. With LANGUAGE (de, ja) the program and Orca run in that
+language's locale, as on a desktop of that language, and the test checks a
+calculation's announcement, a refusal's alert and the chosen species in the
+words of that language, spoken in a voice of that language (the voice that
+the speech server's espeak-ng module logs for each utterance). Orca 43 takes
+the language of its voice from its own locale (LC_ALL, LC_CTYPE, LANG, then
+LANGUAGE), not from the program, so the locale must exist: for a locale that
+the C library lacks, Python sets LC_CTYPE=C.UTF-8, which Orca takes for
+English, and speech-dispatcher does not start. The test suite builds the
+locales for LOCPATH.
 
 Orca speaks through a speech-dispatcher of the test's own, whose audio goes
 to ALSA's null device: nothing is heard and no sound server is needed.
@@ -14,6 +25,9 @@ Everything the test writes lives in a temporary folder; every process it
 starts is ended by its PID.
 """
 
+import csv
+import gettext
+import html
 import os
 import re
 import shutil
@@ -22,9 +36,47 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 
 STATS = ["Attack", "Defense", "Special Attack", "Special Defense", "Speed"]
 failures = []
+
+# The games' names of the stats and species, as the test data hold them.
+DATA = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "data")
+
+
+def names(file, language, rows):
+    with open(os.path.join(DATA, file), encoding="utf-8") as f:
+        table = csv.DictReader((line for line in f if not line.startswith("#")), delimiter="\t")
+        return [row[language] for row in table][:rows]
+
+
+# What the window says in each language besides English, besides the names.
+TRANSLATED = {
+    "de": {
+        "locale": "de_DE.UTF-8",
+        "species list": "Pokémon",
+        "Level": "Level",
+        "Wild": "Wild",
+        "no DVs": "DVs für {}: keine",
+        "Calculate DV": "DV berechnen",
+        "answer": "DVs für Angriff: 0. DVs für Verteidigung: 1, 2, 3, 4, 5. "
+                  "DVs für Spezialangriff: 0, 1, 2, 3, 4. DVs für Spezialverteidigung: 0, 1, 2, 3, 4. "
+                  "DVs für Initiative: 0, 1, 2, 3, 4.",
+        "too high": "Einer deiner Statuswerte ist zu hoch. Bitte korrigiere ihn.",
+    },
+    "ja": {
+        "locale": "ja_JP.UTF-8",
+        "species list": "ポケモン",
+        "Level": "レベル",
+        "Wild": "野生",
+        "no DVs": "{}の個体値：なし",
+        "Calculate DV": "個体値を計算",
+        "answer": "こうげきの個体値：0。 ぼうぎょの個体値：1、2、3、4、5。 とくこうの個体値：0、1、2、3、4。 "
+                  "とくぼうの個体値：0、1、2、3、4。 すばやさの個体値：0、1、2、3、4。",
+        "too high": "能力値のどれかが高すぎます。正しく入力してください。",
+    },
+}
 
 # Orca writes its debug file through a block-buffered file; this launcher
 # opens it line-buffered, so every line is on disk as soon as it is said.
@@ -60,6 +112,17 @@ ASOUNDRC = "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
 # "SPEECH OUTPUT: 'text'", then the voice's name and settings, if any.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?: ?\{[^{}]*\})?\s*$")
 
+# What the speech server's espeak-ng module logs with its Debug setting on:
+# the text (SSML) of each utterance, then the voice it sets, if it changes.
+SYNTHESIZED = re.compile(r"Espeak-ng: Requested data: \|(.*)\| \d+ \d+\s*$")
+VOICE_SET = re.compile(r'Espeak-ng: Successfully set voice to "([^"]*)"')
+
+
+def comparable(text):
+    """A text as the speech server passes it on: Unicode's compatibility
+    forms ("：" is ":"), single spaces."""
+    return " ".join(unicodedata.normalize("NFKC", text).split())
+
 
 def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what, flush=True)
@@ -71,7 +134,7 @@ def check(condition, what):
 class Session:
     """The processes of the test, each ended by its PID at the close."""
 
-    def __init__(self, binary):
+    def __init__(self, binary, language="en"):
         self.binary = binary
         self.work = tempfile.mkdtemp(prefix="orvane-orca-")
         self.processes = []
@@ -85,7 +148,12 @@ class Session:
         speechd_dir = os.path.join(home, "config/speech-dispatcher")
         with open(os.path.join(speechd_dir, "speechd.conf"), "w", encoding="utf-8") as f:
             f.write(SPEECHD_CONF)
-        shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf", os.path.join(speechd_dir, "modules"))
+        # The module's log (Debug 1) names the voice of each utterance.
+        with open("/etc/speech-dispatcher/modules/espeak-ng.conf", encoding="utf-8") as f:
+            module_conf = re.sub(r"(?m)^Debug 0$", "Debug 1", f.read())
+        with open(os.path.join(speechd_dir, "modules", "espeak-ng.conf"), "w", encoding="utf-8") as f:
+            f.write(module_conf)
+        self.module_log = os.path.join(home, "log", "espeak-ng.log")
         self.socket = os.path.join(self.work, "speechd.sock")
         tools = os.path.join(self.work, "bin")
         os.makedirs(tools)
@@ -97,6 +165,11 @@ class Session:
                         SPEECHD_ADDRESS="unix_socket:" + self.socket, GTK_A11Y="atspi", LC_ALL="C.UTF-8",
                         LANG="C.UTF-8", LANGUAGE="en", PATH=tools + os.pathsep + os.environ.get("PATH", ""))
         self.env.pop("PULSE_SERVER", None)
+        if language != "en":
+            # The desktop of a player of that language.
+            for name in [name for name in self.env if name.startswith("LC_")]:
+                del self.env[name]
+            self.env.update(LANG=TRANSLATED[language]["locale"], LANGUAGE=language)
 
     def start(self, args, **kwargs):
         log = open(os.path.join(self.work, os.path.basename(args[0]) + ".log"), "ab")
@@ -161,6 +234,25 @@ class Session:
                 return False
             time.sleep(0.05)
 
+    def synthesized(self):
+        """(text, voice) of each utterance the synthesizer was given."""
+        try:
+            with open(self.module_log, encoding="utf-8", errors="replace") as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            return []
+        utterances = []
+        voice = None
+        for line in lines:
+            if match := SYNTHESIZED.search(line):
+                text = html.unescape(re.sub(r"<[^>]*>", "", match.group(1)))
+                utterances.append([comparable(text), voice])
+            elif match := VOICE_SET.search(line):
+                voice = match.group(1)
+                if utterances:
+                    utterances[-1][1] = voice
+        return utterances
+
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=20)
 
@@ -172,9 +264,13 @@ class Session:
 
 def main():
     signal.alarm(280)  # never hang the suite, whatever Orca does
-    session = Session(os.path.realpath(sys.argv[1]))
+    language = sys.argv[2] if len(sys.argv) > 2 else "en"
+    session = Session(os.path.realpath(sys.argv[1]), language)
     try:
-        run(session)
+        if language == "en":
+            run(session)
+        else:
+            run_translated(session, language)
     finally:
         session.close()
 
@@ -197,7 +293,27 @@ def said(s, step, wanted, keys=(), seconds=10):
     return check(ok, f"{step}: Orca says {wanted}" + ("" if ok else f" (it said {s.heard()})"))
 
 
-def run(s):
+def voice_of(s, step, text, language, seconds=10):
+    """Waits until the synthesizer has been given `text` and checks that it
+    spoke it in a voice of `language` (espeak-ng's voices are named by their
+    language: "de", "de-de", "ja")."""
+    wanted = comparable(text)
+
+    def voices():
+        return [voice for said_text, voice in s.synthesized() if wanted in said_text]
+
+    deadline = time.monotonic() + seconds
+    while not voices() and time.monotonic() < deadline:
+        time.sleep(0.05)
+    found = voices()
+    ok = bool(found) and all(voice is not None and voice.split("-")[0] == language for voice in found)
+    return check(ok, f"{step}: spoken in a voice of {language!r}" + (
+        f" (voices {found})" if found else f" (the synthesizer was given only {s.synthesized()[-5:]})"))
+
+
+def start_orca(s, started_message):
+    """The window manager, the speech server and Orca; True once Orca has
+    said `started_message`."""
     started = os.path.join(s.work, "wm-started")
     s.start(["openbox", "--sm-disable", "--startup", "touch " + started])
     deadline = time.monotonic() + 20
@@ -209,7 +325,11 @@ def run(s):
              "--socket-path", s.socket, "--config-dir", os.path.join(s.env["XDG_CONFIG_HOME"], "speech-dispatcher"),
              "--log-dir", os.path.join(s.env["HOME"], "log")])
     s.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, s.debug_file])
-    if not check(s.wait_for(lambda lines: "Screen reader on." in lines, 60), "Orca starts and speaks"):
+    return check(s.wait_for(lambda lines: started_message in lines, 60), "Orca starts and speaks")
+
+
+def run(s):
+    if not start_orca(s, "Screen reader on."):
         return
     s.mark()
     s.start([s.binary])
@@ -271,6 +391,51 @@ def run(s):
     # Reset: Speed, the button, Reset.
     said(s, "Tab to Reset", ["Reset push button"], ["Tab", "Tab"])
     said(s, "Reset", ["Reset: no DVs shown."], ["space"])
+
+
+def run_translated(s, language):
+    """A calculation and a refusal by keyboard in the window of `language`."""
+    t = TRANSLATED[language]
+    stats = names("stat-names.tsv", language, 5)
+    species = names("species-names.tsv", language, 2)
+    probe = subprocess.run(["/usr/bin/python3", "-c", "import locale; locale.setlocale(locale.LC_ALL, '')"],
+                           env=s.env, capture_output=True, timeout=20)
+    if not check(probe.returncode == 0, f"the locale {t['locale']} exists (LOCPATH={os.environ.get('LOCPATH')})"):
+        return
+    # Orca's own start message, in its translation if it has one.
+    started = gettext.translation("orca", languages=[language], fallback=True).gettext("Screen reader on.")
+    if not start_orca(s, started):
+        return
+    s.mark()
+    s.start([s.binary])
+    if not said(s, "start", [t["species list"]], seconds=60):
+        return
+
+    # The species chosen by the arrow keys, by its name in that language.
+    said(s, "Down on the closed list", [species[0]], ["Down"])
+    voice_of(s, "the chosen species", species[0], language)
+    said(s, "Down again", [species[1]], ["Down"])
+    said(s, "Up", [species[0]], ["Up"])
+
+    # The README's Bulbasaur: level 10, stats 14 15 18 18 14, wild.
+    said(s, "Level", [t["Level"]], ["Tab"])
+    s.key("1", "0")
+    said(s, "Tab to the option", [t["Wild"]], ["Tab"])
+    for stat, value in zip(stats, ["14", "15", "18", "18", "14"]):
+        said(s, f"first visit of {stat}", [t["no DVs"].format(stat)], ["Tab"])
+        s.key(*value)
+
+    said(s, "Tab to the button", [t["Calculate DV"]], ["Tab"])
+    said(s, "a calculation", [t["answer"]], ["space"])
+    voice_of(s, "the calculation's announcement", t["answer"], language)
+
+    # A refusal's alert: Speed 1000 is too high.
+    said(s, "Speed read back", [stats[4], "14"], ["shift+Tab"])
+    s.key("1", "0", "0", "0")
+    said(s, "Tab to the button again", [t["Calculate DV"]], ["Tab"])
+    said(s, "a refusal", [t["too high"]], ["space"])
+    voice_of(s, "the refusal's alert", t["too high"], language)
+    said(s, "the alert closes", [t["Calculate DV"]], ["Escape"])
 
 
 if __name__ == "__main__":
