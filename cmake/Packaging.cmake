@@ -55,7 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # shlibdeps cannot see (Debian ships the SVG plugins in libqt6svg6).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 # The Japanese and Korean windows need a font with their glyphs, which a
-# desktop without those languages may lack.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+# desktop without those languages may lack; Qt's Wayland platform plugin lets
+# Orvane run natively on a Wayland desktop (GNOME's and KDE's default) instead
+# of through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Works out the hidden DVs of a creature in Pokemon Gold, Silver and Crystal\n from its species, level, stats and training.")
 include(CPack)

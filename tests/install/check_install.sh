@@ -127,9 +127,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-# A CJK font, for the Japanese and Korean windows' glyphs.
+# A CJK font, for the Japanese and Korean windows' glyphs, and Qt's Wayland
+# plugin, for a Wayland desktop.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-tr ',|' '\n\n' <<<"$recommends" | sed 's/(.*)//; s/ //g' | grep -qx fonts-noto-cjk || fail "Recommends lacks fonts-noto-cjk: '$recommends'"
+for wanted in fonts-noto-cjk qt6-wayland; do
+    tr ',|' '\n\n' <<<"$recommends" | sed 's/(.*)//; s/ //g' | grep -qx "$wanted" ||
+        fail "Recommends lacks $wanted: '$recommends'"
+done
 listing=$(dpkg-deb -c "$deb")
 for file in "${expected[@]}"; do
     grep -q "\.${file#"$work"}\$" <<<"$listing" || fail "the package lacks ${file#"$work"}"
