@@ -218,6 +218,13 @@ void LanguageTest::sameAnswerAsInEnglish() {
     f.enter(bulbasaur, QStringLiteral("20"), orvane::testing::kBulbasaurAt20.stats);
     f.click(f.calculate());
     QCOMPARE(f.rows(), orvane::testing::kBulbasaurNarrowed);
+
+    // Numbers read alike in every language: the comma is no decimal point,
+    // reading stops there ("10,9" is level 10, not 10.9, which rounds to 11).
+    f.action("recalcmenu")->trigger();
+    f.enter(bulbasaur, QStringLiteral("10,9"), orvane::testing::kBulbasaurAt10.stats);
+    f.click(f.calculate());
+    QCOMPARE(f.rows(), orvane::testing::kBulbasaurAt10Wild);
 }
 
 // The translated message, in the real box: titled "Orvane", Qt's translated OK.
