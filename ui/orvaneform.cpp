@@ -65,6 +65,24 @@ QString StatName(int stat) {
     return i18n::Translated("Stat", kStatNames[static_cast<std::size_t>(stat)]);
 }
 
+// Qt 6.4's xcb platform asks the window manager to size every window in
+// steps of one logical pixel, in device pixels and rounded, from a base size
+// of none: steps of 2 at a scale of 1.5. A window manager that keeps to the
+// steps (openbox does) makes a window resized while shown to an odd number
+// of device pixels one device pixel smaller than its fixed size, cutting off
+// the client area's last column or row. A base size equal to the fixed size
+// makes that size a whole number of steps. Only on xcb at a scale that is
+// not whole and rounds to 2 or more: a whole scale's steps divide every size
+// (the layout test shows the fault).
+void KeepFixedSizeInWholeSteps(QWidget* window) {
+    const qreal scale = window->devicePixelRatioF();
+    const int step = qRound(scale);
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && step > 1 &&
+        !qFuzzyCompare(scale, static_cast<qreal>(step))) {
+        window->setBaseSize(window->size());
+    }
+}
+
 // The widest text each kind of box is meant to hold.
 const char* const kWidestLevel = "100";
 const char* const kWidestStat = "999";
@@ -202,6 +220,7 @@ void OrvaneForm::placeControls() {
     centralWidget()->setFixedSize(scale.toPixels(layout::kClientWidth), scale.toPixels(layout::kClientHeight));
     layout_.apply(scale);
     adjustSize();
+    KeepFixedSizeInWholeSteps(this);
 }
 
 // What the client area may take of the screen's available area: the rest of

@@ -49,6 +49,7 @@ private slots:
     void controlsOnePixelTooSmallGrow();
     void scaleFitsTheRoom();
     void layoutFollowsAFontChangeWhileOpen();
+    void shownWindowResizesInStepsOfTheScale();
 
 private:
     WindowFixture f;
@@ -458,6 +459,31 @@ void LayoutTest::layoutFollowsAFontChangeWhileOpen() {
     QTRY_COMPARE(f.window->centralWidget()->width(), 660);
     QCOMPARE(geometries(f.window.get()), atDefault);
     QTRY_COMPARE(f.window->size(), sizeAtDefault);
+}
+
+// The toolkit's fault that the window answers when its font changes while
+// it is shown, on xcb at a fractional scale of 1.5 or more: a fixed-size
+// window resized while shown to an odd number of device pixels ends a device
+// pixel smaller, unless its base size is its fixed size. Once this test
+// fails because the fault is gone, the window's answer can go too.
+void LayoutTest::shownWindowResizesInStepsOfTheScale() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !qFuzzyCompare(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5)) {
+        QSKIP("shown on xcb at a scale of 1.5");
+    }
+    QWidget mended;
+    QWidget plain;
+    for (QWidget* window : {&mended, &plain}) {
+        window->setFixedSize(402, 202);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    // 897 x 447 device pixels; the window manager handles the two in turn.
+    mended.setBaseSize(598, 298);
+    mended.setFixedSize(598, 298);
+    plain.setFixedSize(598, 298);
+    QTRY_COMPARE(plain.size(), QSize(597, 297));
+    QCOMPARE(mended.size(), QSize(598, 298));
 }
 
 QTEST_MAIN(LayoutTest)
