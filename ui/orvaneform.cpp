@@ -155,8 +155,7 @@ void OrvaneForm::buildControls(QWidget* client) {
     const std::array<QString, 2> optionCaptions = {tr("Wild"), tr("Fully Trained")};
     std::array<OptionButton*, 2> options{};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        options[i] =
-            make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i], Fit::CaptionAndIndicator);
+        options[i] = make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i], Fit::Caption);
         options[i]->setText(optionCaptions[i]);
         Option1_[i] = options[i];
     }
@@ -166,7 +165,7 @@ void OrvaneForm::buildControls(QWidget* client) {
     orvanecmd_ = make<CommandButton>(client, QStringLiteral("orvanecmd"), kCalculateButton, Fit::LeftToCaptions,
                                      {CalculateCaption(), RecalculateCaption()});
     orvanecmd_->setText(CalculateCaption());
-    resetcmd_ = make<CommandButton>(client, QStringLiteral("resetcmd"), kResetButton);
+    resetcmd_ = make<CommandButton>(client, QStringLiteral("resetcmd"), kResetButton, Fit::ButtonCaption);
     resetcmd_->setText(tr("Reset"));
     connect(orvanecmd_, &QPushButton::clicked, this, &OrvaneForm::calculateClicked);
     connect(resetcmd_, &QPushButton::clicked, this, &OrvaneForm::resetClicked);
@@ -211,14 +210,12 @@ void OrvaneForm::buildControls(QWidget* client) {
 }
 
 // Every control at its twips, at the scale of the window's font, or at the
-// largest scale at which the window fits the screen. A new font (the
+// largest scale at which the window fits the screen, with the client area as
+// wide as the controls grown to their captions need. A new font (the
 // desktop's, changed while the window is open) places them all again once
 // every control has it.
 void OrvaneForm::placeControls() {
-    const layout::TwipScale scale =
-        layout::TwipScale(font()).fitting(layout::kClientWidth, layout::kClientHeight, roomForClient());
-    centralWidget()->setFixedSize(scale.toPixels(layout::kClientWidth), scale.toPixels(layout::kClientHeight));
-    layout_.apply(scale);
+    centralWidget()->setFixedSize(layout_.apply(layout::TwipScale(font()), roomForClient()));
     adjustSize();
     KeepFixedSizeInWholeSteps(this);
 }
