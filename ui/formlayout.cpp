@@ -2,34 +2,30 @@
 // SPDX-License-Identifier: MIT
 #include "ui/formlayout.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QWidget>
 
 #include <QtMath>
 
 #include <algorithm>
+#include <map>
 
 namespace orvane::layout {
 
 namespace {
 
-void Place(QWidget* widget, const Box& box, const TwipScale& scale) {
-    widget->setGeometry(scale.toPixels(box.left), scale.toPixels(box.top), scale.toPixels(box.width),
-                        scale.toPixels(box.height));
+QRect Scaled(const Box& box, const TwipScale& scale) {
+    return {scale.toPixels(box.left), scale.toPixels(box.top), scale.toPixels(box.width), scale.toPixels(box.height)};
 }
 
-void GrowToCaption(QWidget* widget) {
-    const int needed = widget->sizeHint().width();
-    if (needed > widget->width()) {
-        widget->resize(needed, widget->height());
-    }
-}
-
-void GrowLeftToCaptions(QPushButton* button, const QStringList& captions) {
+int WidestCaption(QPushButton* button, const QStringList& captions) {
     const QString current = button->text();
     int needed = 0;
     for (const QString& caption : captions) {
@@ -37,10 +33,18 @@ void GrowLeftToCaptions(QPushButton* button, const QStringList& captions) {
         needed = std::max(needed, button->sizeHint().width());
     }
     button->setText(current);
-    if (needed > button->width()) {
-        const QRect box = button->geometry();
-        button->setGeometry(box.right() + 1 - needed, box.top(), needed, box.height());
-    }
+    return needed;
+}
+
+// The narrowest button that shows its caption whole within the style's
+// contents rectangle.
+int ButtonWidthShowing(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(0, 0, 1000, 100);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int text = qCeil(QFontMetricsF(button->font()).size(Qt::TextShowMnemonic, button->text()).width());
+    return text + option.rect.width() - contents.width();
 }
 
 // A text box shows a text whole, unscrolled, when the text and the cursor
@@ -58,37 +62,58 @@ int LineEditWidthFor(const QLineEdit* edit, const QString& text) {
     return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, edit).width();
 }
 
-void GrowToTexts(QLineEdit* edit, const QStringList& texts) {
+// It shows its line whole when the line fits inside a margin of one pixel
+// within the style's contents rectangle.
+int LineEditHeight(const QLineEdit* edit) {
+    constexpr int kMargin = 1;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.rect = QRect(0, 0, 100, 100);
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return edit->fontMetrics().height() + 2 * kMargin + option.rect.height() - contents.height();
+}
+
+int WidestText(const QLineEdit* edit, const QStringList& texts) {
     int needed = 0;
     for (const QString& text : texts) {
         needed = std::max(needed, LineEditWidthFor(edit, text));
     }
-    if (needed > edit->width()) {
-        edit->resize(needed, edit->height());
-    }
+    return needed;
 }
 
-// The style's size for the widest item, measured on a list of the same font
-// and style that holds them all: the list itself may not hold them yet.
-void GrowToItems(QComboBox* list, const QStringList& items) {
+// The style's size for the widest item, closed and in the open list,
+// measured on a list of the same font and style that holds them all: the
+// list itself may not hold them yet.
+QSize WidestItem(const QComboBox* list, const QStringList& items) {
     QComboBox probe;
     probe.setStyle(list->style());
     probe.setFont(list->font());
     probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
     probe.addItems(items);
-    const int needed = probe.sizeHint().width();
-    if (needed > list->width()) {
-        list->resize(needed, list->height());
-    }
+    const QAbstractItemView* open = probe.view();
+    return {probe.sizeHint().width(), open->sizeHintForColumn(0) + 2 * open->frameWidth()};
+}
+
+void GrowRightTo(QRect& box, int width) {
+    box.setWidth(std::max(box.width(), width));
 }
 
 // Taller around the same middle line.
-void GrowToIndicator(QWidget* widget) {
-    const int needed = widget->sizeHint().height();
-    if (needed > widget->height()) {
-        const QRect box = widget->geometry();
-        widget->setGeometry(box.left(), box.top() - (needed - box.height()) / 2, box.width(), needed);
+void GrowTallerTo(QRect& box, int height) {
+    if (height > box.height()) {
+        box.setTop(box.top() - (height - box.height()) / 2);
+        box.setHeight(height);
     }
+}
+
+// Whether two boxes of the design share a row, and whether the first ends
+// where the second begins or left of it.
+bool ShareRows(const Box& a, const Box& b) {
+    return a.top < b.top + b.height && b.top < a.top + a.height;
+}
+bool EndsLeftOf(const Box& a, const Box& b) {
+    return a.left + a.width <= b.left;
 }
 
 }  // namespace
@@ -96,9 +121,16 @@ void GrowToIndicator(QWidget* widget) {
 TwipScale::TwipScale(const QFont& font) : fontPixels_(std::max(kDesignFontPixels, QFontInfo(font).pixelSize())) {}
 
 TwipScale TwipScale::fitting(int width, int height, const QSize& room) const {
+    return fitting([=](const TwipScale& scale) { return QSize(scale.toPixels(width), scale.toPixels(height)); }, room);
+}
+
+TwipScale TwipScale::fitting(const std::function<QSize(const TwipScale&)>& clientSize, const QSize& room) const {
     TwipScale scale = *this;
-    while (scale.fontPixels_ > kDesignFontPixels &&
-           (scale.toPixels(width) > room.width() || scale.toPixels(height) > room.height())) {
+    while (scale.fontPixels_ > kDesignFontPixels) {
+        const QSize size = clientSize(scale);
+        if (size.width() <= room.width() && size.height() <= room.height()) {
+            break;
+        }
         --scale.fontPixels_;
     }
     return scale;
@@ -108,39 +140,141 @@ void FormLayout::add(QWidget* widget, const Box& box, Fit fit, const QStringList
     entries_.push_back({widget, box, fit, captions, model});
 }
 
-void FormLayout::apply(const TwipScale& scale) const {
+std::vector<FormLayout::Need> FormLayout::measure() const {
+    std::vector<Need> needs;
+    needs.reserve(entries_.size());
     for (const Entry& entry : entries_) {
-        Place(entry.widget, entry.box, scale);
+        Need need;
+        switch (entry.fit) {
+        case Fit::Box:
+        case Fit::SizeOfModel:
+            break;
+        case Fit::Caption:
+            need.size = entry.widget->sizeHint();
+            break;
+        case Fit::LeftToCaptions:
+            if (auto* button = qobject_cast<QPushButton*>(entry.widget)) {
+                need.size.setWidth(WidestCaption(button, entry.captions));
+            }
+            break;
+        case Fit::ButtonCaption:
+            if (const auto* button = qobject_cast<const QPushButton*>(entry.widget)) {
+                need.whole = ButtonWidthShowing(button);
+                need.size.setWidth(std::max(need.whole, button->sizeHint().width()));
+            }
+            break;
+        case Fit::Texts:
+            if (const auto* edit = qobject_cast<const QLineEdit*>(entry.widget)) {
+                need.size = QSize(WidestText(edit, entry.captions), LineEditHeight(edit));
+            }
+            break;
+        case Fit::Items:
+            if (const auto* list = qobject_cast<const QComboBox*>(entry.widget)) {
+                const QSize widest = WidestItem(list, entry.captions);
+                need.size.setWidth(widest.width());
+                need.openWidth = widest.height();
+            }
+            break;
+        }
+        needs.push_back(need);
+    }
+    return needs;
+}
+
+FormLayout::Arrangement FormLayout::arrange(const TwipScale& scale, const std::vector<Need>& needs) const {
+    const std::size_t count = entries_.size();
+    Arrangement result;
+    std::vector<QRect>& boxes = result.geometries;
+    boxes.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& entry = entries_[i];
+        const Need& need = needs[i];
+        QRect box = Scaled(entry.box, scale);
         switch (entry.fit) {
         case Fit::Box:
             break;
         case Fit::Caption:
-            GrowToCaption(entry.widget);
-            break;
-        case Fit::CaptionAndIndicator:
-            GrowToCaption(entry.widget);
-            GrowToIndicator(entry.widget);
+            GrowRightTo(box, need.size.width());
+            GrowTallerTo(box, need.size.height());
             break;
         case Fit::LeftToCaptions:
-            if (auto* button = qobject_cast<QPushButton*>(entry.widget)) {
-                GrowLeftToCaptions(button, entry.captions);
+            box.setLeft(std::min(box.left(), box.right() + 1 - need.size.width()));
+            break;
+        case Fit::ButtonCaption:
+            if (need.whole > box.width()) {
+                GrowRightTo(box, need.size.width());
             }
             break;
         case Fit::Texts:
-            if (auto* edit = qobject_cast<QLineEdit*>(entry.widget)) {
-                GrowToTexts(edit, entry.captions);
-            }
+            GrowRightTo(box, need.size.width());
+            GrowTallerTo(box, need.size.height());
             break;
         case Fit::Items:
-            if (auto* list = qobject_cast<QComboBox*>(entry.widget)) {
-                GrowToItems(list, entry.captions);
-            }
+            GrowRightTo(box, need.size.width());
             break;
         case Fit::SizeOfModel:
-            entry.widget->resize(entry.model->size());
+            for (std::size_t m = 0; m < i; ++m) {
+                if (entries_[m].widget == entry.model) {
+                    box.setSize(boxes[m].size());
+                }
+            }
             break;
         }
+        boxes.push_back(box);
     }
+
+    // Each column, from the left, moves as far as the one before it, or as
+    // far as one of its controls needs to keep the gap from a control left of
+    // it in its rows, once that one has moved with its own column.
+    const int gap = scale.toPixels(kNarrowestGap);
+    std::map<int, int> moves;  // by the column's left edge in the design
+    for (const Entry& entry : entries_) {
+        moves[entry.box.left] = 0;
+    }
+    int previous = 0;
+    for (auto& [left, move] : moves) {
+        move = previous;
+        for (std::size_t b = 0; b < count; ++b) {
+            if (entries_[b].box.left != left) {
+                continue;
+            }
+            for (std::size_t a = 0; a < count; ++a) {
+                const Box& design = entries_[a].box;
+                if (EndsLeftOf(design, entries_[b].box) && ShareRows(design, entries_[b].box)) {
+                    const int right = boxes[a].x() + boxes[a].width() + moves.at(design.left);
+                    move = std::max(move, right + gap - boxes[b].x());
+                }
+            }
+        }
+        previous = move;
+    }
+
+    int width = scale.toPixels(clientWidth_);
+    for (std::size_t i = 0; i < count; ++i) {
+        boxes[i].translate(moves.at(entries_[i].box.left), 0);
+        width = std::max(width, boxes[i].x() + boxes[i].width() + gap);
+    }
+    result.client = QSize(width, scale.toPixels(clientHeight_));
+    return result;
+}
+
+QSize FormLayout::apply(const TwipScale& largest, const QSize& room) const {
+    const std::vector<Need> needs = measure();
+    const TwipScale scale =
+        largest.fitting([&](const TwipScale& candidate) { return arrange(candidate, needs).client; }, room);
+    const Arrangement arrangement = arrange(scale, needs);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].widget->setGeometry(arrangement.geometries[i]);
+        if (auto* list = qobject_cast<QComboBox*>(entries_[i].widget);
+            list != nullptr && entries_[i].fit == Fit::Items) {
+            list->view()->setMinimumWidth(needs[i].openWidth);
+        }
+    }
+    return arrangement.client;
+}
+
+QSize FormLayout::apply(const TwipScale& scale) const {
+    return apply(scale, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX});
 }
 
 }  // namespace orvane::layout

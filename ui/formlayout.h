@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // SPDX-License-Identifier: MIT
 // The window's layout: where every control sits, in twips, and the rules that
-// turn twips into pixels and let a control grow to fit its caption.
+// turn twips into pixels and let a control grow to fit its caption, moving
+// the columns right of it when it needs their room.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/stats.h"
@@ -58,6 +61,11 @@ constexpr Box DvLabelBox(int stat, int dv) {
     return {4080 + 360 * dv, RowTop(stat), 255, 255};
 }
 
+// The narrowest space the design leaves right of a control: the reset
+// button's to the client area's right edge. A control grown to what it shows
+// keeps at least this much from its right neighbour and from that edge.
+inline constexpr int kNarrowestGap = 45;
+
 // How twips become pixels. A twip is a physical unit and a larger font is what
 // a larger logical resolution means, so, as with dialog units, the scale comes
 // from the font: 15 twips a pixel at the design font of 12 pixels (9 points at
@@ -76,6 +84,8 @@ public:
     // height twips takes no more than room pixels; never below the design
     // scale, whose pixels the style's fixed parts need.
     [[nodiscard]] TwipScale fitting(int width, int height, const QSize& room) const;
+    // The same for a client area of clientSize(scale) pixels at a scale.
+    [[nodiscard]] TwipScale fitting(const std::function<QSize(const TwipScale&)>& clientSize, const QSize& room) const;
 
     static constexpr int kTwipsPerPixel = 15;
     static constexpr int kDesignFontPixels = 12;
@@ -87,29 +97,52 @@ private:
 // How a control may differ from its box to show what it holds. A caption
 // wider than its box would be cut off: labels and option buttons are
 // transparent with free space to their right, so they grow rightwards,
-// keeping their left and top. Text boxes and the species list have free
-// space to their right too: they grow rightwards to the widest text they are
-// meant to hold. The calculate button's right neighbour is close,
-// so it grows leftwards, once, to its wider caption, and does not jump when
-// the caption changes. An option button's box is lower than the style's
-// indicator.
+// keeping their left, and taller around their middle where their line is
+// higher than the box (an option button's box is lower than the style's
+// indicator, a label's than a line of CJK text). Text boxes and the species
+// list have free space to their right too: they grow rightwards to the
+// widest text they are meant to hold, text boxes also taller around their
+// middle to their line where a large font has made the window scale down to
+// fit the screen. The open species list is as wide as its widest item as
+// the style draws it there, which may be wider than the closed list. The
+// calculate button's right neighbour is close, so it grows leftwards, once,
+// to its wider caption, and does not jump when the caption changes. The
+// reset button is the rightmost control: when its box cannot show its
+// caption whole, it grows rightwards to the style's size for it.
+//
+// A control that grows so far that it would come closer than kNarrowestGap
+// to a control right of it in its rows moves that control's column (the
+// controls that share its left edge in the design) and every column right
+// of it rightwards by what is needed, all by the same amount, so that
+// columns stay aligned, headings stay over their columns and what stands
+// right of a column stays right of it. The client area widens to hold its
+// rightmost control with kNarrowestGap to spare.
 enum class Fit {
-    Box,                  // exactly its box
-    Caption,              // wider to the right, to its caption (labels)
-    CaptionAndIndicator,  // also taller around its middle, to the style's indicator (option buttons)
-    LeftToCaptions,       // wider to the left, to every caption it takes (the calculate button)
-    Texts,                // wider to the right, to the widest of its texts (text boxes)
-    Items,                // wider to the right, to the widest of its items (the species list)
-    SizeOfModel,          // the size of a model control placed before it (DV labels of rows 1 to 4)
+    Box,             // exactly its box
+    Caption,         // wider to the right and taller around its middle, to its caption (labels, option buttons)
+    LeftToCaptions,  // wider to the left, to every caption it takes (the calculate button)
+    ButtonCaption,   // wider to the right, to the style's size for its caption when cut off (the reset button)
+    Texts,           // wider to the right, to the widest of its texts, and taller to its line (text boxes)
+    Items,           // wider to the right, to the widest of its items, also in its open list (the species list)
+    SizeOfModel,     // the size of a model control placed before it (DV labels of rows 1 to 4)
 };
 
 // The controls of a form with their boxes and fits, so that they can be placed
 // again at another scale, when the font changes.
 class FormLayout {
 public:
+    FormLayout() = default;
+    // A form whose client area has this size in twips in the design.
+    FormLayout(int clientWidth, int clientHeight) : clientWidth_(clientWidth), clientHeight_(clientHeight) {}
+
     void add(QWidget* widget, const Box& box, Fit fit, const QStringList& captions = {}, QWidget* model = nullptr);
-    // Places every control in the order added.
-    void apply(const TwipScale& scale) const;
+    // Places every control in the order added, at the largest scale, up to
+    // `largest`, at which the client area that the controls need takes no
+    // more than room pixels (never below the design scale); returns that
+    // client area's size in pixels.
+    QSize apply(const TwipScale& largest, const QSize& room) const;
+    // Places every control at the scale.
+    QSize apply(const TwipScale& scale) const;
 
 private:
     struct Entry {
@@ -119,6 +152,23 @@ private:
         QStringList captions;
         QWidget* model;
     };
+    // What a control's contents need, in pixels, whatever the scale: the
+    // size it grows to (0: no need), the width below which it cannot show
+    // them whole, and for a list the width its open list needs.
+    struct Need {
+        QSize size;
+        int whole = 0;
+        int openWidth = 0;
+    };
+    struct Arrangement {
+        std::vector<QRect> geometries;
+        QSize client;
+    };
+    [[nodiscard]] std::vector<Need> measure() const;
+    [[nodiscard]] Arrangement arrange(const TwipScale& scale, const std::vector<Need>& needs) const;
+
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
     std::vector<Entry> entries_;
 };
 

@@ -65,6 +65,24 @@ QString StatName(int stat) {
     return i18n::Translated("Stat", kStatNames[static_cast<std::size_t>(stat)]);
 }
 
+// Qt 6.4's xcb platform asks the window manager to size every window in
+// steps of one logical pixel, in device pixels and rounded, from a base size
+// of none: steps of 2 at a scale of 1.5. A window manager that keeps to the
+// steps (openbox does) makes a window resized while shown to an odd number
+// of device pixels one device pixel smaller than its fixed size, cutting off
+// the client area's last column or row. A base size equal to the fixed size
+// makes that size a whole number of steps. Only on xcb at a scale that is
+// not whole and rounds to 2 or more: a whole scale's steps divide every size
+// (the layout test shows the fault).
+void KeepFixedSizeInWholeSteps(QWidget* window) {
+    const qreal scale = window->devicePixelRatioF();
+    const int step = qRound(scale);
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && step > 1 &&
+        !qFuzzyCompare(scale, static_cast<qreal>(step))) {
+        window->setBaseSize(window->size());
+    }
+}
+
 // The widest text each kind of box is meant to hold.
 const char* const kWidestLevel = "100";
 const char* const kWidestStat = "999";
@@ -137,8 +155,7 @@ void OrvaneForm::buildControls(QWidget* client) {
     const std::array<QString, 2> optionCaptions = {tr("Wild"), tr("Fully Trained")};
     std::array<OptionButton*, 2> options{};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        options[i] =
-            make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i], Fit::CaptionAndIndicator);
+        options[i] = make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i], Fit::Caption);
         options[i]->setText(optionCaptions[i]);
         Option1_[i] = options[i];
     }
@@ -148,7 +165,7 @@ void OrvaneForm::buildControls(QWidget* client) {
     orvanecmd_ = make<CommandButton>(client, QStringLiteral("orvanecmd"), kCalculateButton, Fit::LeftToCaptions,
                                      {CalculateCaption(), RecalculateCaption()});
     orvanecmd_->setText(CalculateCaption());
-    resetcmd_ = make<CommandButton>(client, QStringLiteral("resetcmd"), kResetButton);
+    resetcmd_ = make<CommandButton>(client, QStringLiteral("resetcmd"), kResetButton, Fit::ButtonCaption);
     resetcmd_->setText(tr("Reset"));
     connect(orvanecmd_, &QPushButton::clicked, this, &OrvaneForm::calculateClicked);
     connect(resetcmd_, &QPushButton::clicked, this, &OrvaneForm::resetClicked);
@@ -193,15 +210,14 @@ void OrvaneForm::buildControls(QWidget* client) {
 }
 
 // Every control at its twips, at the scale of the window's font, or at the
-// largest scale at which the window fits the screen. A new font (the
+// largest scale at which the window fits the screen, with the client area as
+// wide as the controls grown to their captions need. A new font (the
 // desktop's, changed while the window is open) places them all again once
 // every control has it.
 void OrvaneForm::placeControls() {
-    const layout::TwipScale scale =
-        layout::TwipScale(font()).fitting(layout::kClientWidth, layout::kClientHeight, roomForClient());
-    centralWidget()->setFixedSize(scale.toPixels(layout::kClientWidth), scale.toPixels(layout::kClientHeight));
-    layout_.apply(scale);
+    centralWidget()->setFixedSize(layout_.apply(layout::TwipScale(font()), roomForClient()));
     adjustSize();
+    KeepFixedSizeInWholeSteps(this);
 }
 
 // What the client area may take of the screen's available area: the rest of

@@ -99,7 +99,7 @@ private:
     bool Recalculate_ = false;
     std::string Pokemon_;
 
-    layout::FormLayout layout_;
+    layout::FormLayout layout_{layout::kClientWidth, layout::kClientHeight};
     Announcer* announcer_ = nullptr;
     MessageHandler messageHandler_;
 };

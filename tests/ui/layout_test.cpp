@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // SPDX-License-Identifier: MIT
 // Where the window's controls sit and what they show whole: their twip
-// positions at the default font, the layout at other fonts, and the window's
-// place on the screen.
+// positions at the default font, the layout at other fonts and in every
+// language, and the window's place on the screen.
 #include <QAbstractItemView>
 #include <QFontInfo>
 #include <QMenuBar>
@@ -13,7 +13,9 @@
 
 #include <algorithm>
 
+#include "engine/species.h"
 #include "ui/formlayout.h"
+#include "ui/language.h"
 #include "window_fixture.h"
 
 using orvane::testing::Indexed;
@@ -24,8 +26,22 @@ using orvane::testing::WindowFixture;
 
 namespace {
 
-// How a control may differ from its box to fit its caption.
-enum Growth { kNone, kRight, kLeft };
+// How a control may differ from its box to fit its caption: kCaption is
+// exactly its box where that shows its caption whole, wider to the right
+// where not.
+enum Growth { kNone, kRight, kLeft, kCaption };
+
+// The languages, by their codes, as rows of a test's data.
+void AddLanguageColumn() {
+    QTest::addColumn<QString>("language");
+}
+QStringList LanguageCodes() {
+    QStringList codes;
+    for (const std::string_view code : orvane::kLanguageCodes) {
+        codes << QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+    }
+    return codes;
+}
 
 }  // namespace
 
@@ -37,27 +53,70 @@ private slots:
     void cleanup() {
         f.close();
         QApplication::setFont(defaultFont_);
+        orvane::i18n::Use(orvane::Language::English);
     }
     void initTestCase() { defaultFont_ = QApplication::font(); }
 
+    void windowFrameAndClientArea_data();
     void windowFrameAndClientArea();
     void controlsSitAtTheirTwipPositions_data();
     void controlsSitAtTheirTwipPositions();
     void layoutFollowsTheFont_data();
     void layoutFollowsTheFont();
+    void speciesPopupShowsEveryNameWhole_data();
     void speciesPopupShowsEveryNameWhole();
     void controlsOnePixelTooSmallGrow();
+    void columnsMoveByWhatIsNeeded_data();
+    void columnsMoveByWhatIsNeeded();
     void scaleFitsTheRoom();
+    void layoutFollowsAFontChangeWhileOpen_data();
     void layoutFollowsAFontChangeWhileOpen();
+    void shownWindowResizesInStepsOfTheScale();
 
 private:
+    // Opens the window again, in the language of the row's data and at a
+    // font of `points` (0: the default font).
+    void reopen(qreal points = 0);
+    [[nodiscard]] static bool english();
+
     WindowFixture f;
     QFont defaultFont_;
 };
 
+bool LayoutTest::english() {
+    return orvane::i18n::Current() == orvane::Language::English;
+}
+
+void LayoutTest::reopen(qreal points) {
+    f.close();
+    QFETCH(QString, language);
+    orvane::i18n::Use(orvane::i18n::Choose({language}));
+    QFont font = defaultFont_;
+    if (points > 0) {
+        font.setPointSizeF(points);
+    }
+    QApplication::setFont(font);
+    f.open();
+}
+
+void LayoutTest::windowFrameAndClientArea_data() {
+    AddLanguageColumn();
+    for (const QString& code : LanguageCodes()) {
+        QTest::newRow(qPrintable(code)) << code;
+    }
+}
+
+// In English the client area is the design's; another language's captions
+// may widen it, never narrow it.
 void LayoutTest::windowFrameAndClientArea() {
+    reopen();
     const QWidget* client = f.window->centralWidget();
-    QCOMPARE(client->size(), QSize(660, 213));
+    if (english()) {
+        QCOMPARE(client->size(), QSize(660, 213));
+    } else {
+        QCOMPARE(client->height(), 213);
+        QVERIFY2(client->width() >= 660, qPrintable(QString::number(client->width())));
+    }
     QCOMPARE(client->y(), f.window->menuBar()->height());
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
     const Qt::WindowFlags flags = f.window->windowFlags();
@@ -90,7 +149,7 @@ QList<Placement> Placements() {
         {"pokemonlbl", {120, 120, 1695, 255}, kRight},  {"pokemoncmb", {120, 360, 1695, 315}, kRight},
         {"levellbl", {2280, 120, 615, 255}, kRight},    {"leveltxt", {2280, 360, 615, 285}, kRight},
         {"Option1(0)", {3360, 240, 1215, 195}, kRight}, {"Option1(1)", {3360, 480, 1215, 195}, kRight},
-        {"orvanecmd", {7440, 120, 1335, 615}, kLeft},   {"resetcmd", {8880, 240, 975, 375}, kNone},
+        {"orvanecmd", {7440, 120, 1335, 615}, kLeft},   {"resetcmd", {8880, 240, 975, 375}, kCaption},
         {"dvlbl", {6120, 840, 1335, 255}, kRight},      {"statlbl(5)", {1680, 1080, 975, 255}, kRight},
         {"statlbl(6)", {2880, 1080, 975, 255}, kRight},
     };
@@ -106,14 +165,21 @@ QList<Placement> Placements() {
     return all;
 }
 
-// A control sits at its box scaled by pixels per twip; labels, option
-// buttons, text boxes and the species list may be wider than their box when
-// what they show needs it, and option buttons taller, around the same
-// middle; the calculate button may be wider to its left, keeping its right
-// edge. Nothing else may differ.
-QString Misplaced(const QWidget* widget, const Placement& at, int numerator, int denominator) {
+// Whether a button of `size` shows `caption` whole within the style's
+// contents rectangle.
+bool ShowsCaption(const QPushButton* button, const QString& caption, const QSize& size);
+
+// A control sits at its box scaled by pixels per twip, moved right by
+// `moved` pixels with its column; labels, option buttons, text boxes and the
+// species list may be wider than their box when what they show needs it,
+// and labels and option buttons taller, around the same middle; the
+// calculate button may be wider to its left, keeping its right edge; the
+// reset button is its box when that shows its caption, otherwise it is
+// wider to the right, at the style's size for its caption. Nothing else may
+// differ.
+QString Misplaced(const QWidget* widget, const Placement& at, int numerator, int denominator, int moved = 0) {
     const auto px = [&](int twips) { return twips * numerator / denominator; };
-    const QRect expected(px(at.twips.left()), px(at.twips.top()), px(at.twips.width()), px(at.twips.height()));
+    const QRect expected(px(at.twips.left()) + moved, px(at.twips.top()), px(at.twips.width()), px(at.twips.height()));
     const QRect actual = widget->geometry();
     const auto fault = [&](const char* what) {
         return QStringLiteral("%1 %2: at %3,%4 %5x%6, box %7,%8 %9x%10")
@@ -130,6 +196,15 @@ QString Misplaced(const QWidget* widget, const Placement& at, int numerator, int
     switch (at.growth) {
     case kNone:
         return actual == expected ? QString() : fault("moved");
+    case kCaption: {
+        const auto* button = qobject_cast<const QPushButton*>(widget);
+        if (ShowsCaption(button, button->text(), expected.size())) {
+            return actual == expected ? QString() : fault("moved");
+        }
+        const QRect grown(expected.topLeft(),
+                          QSize(std::max(button->sizeHint().width(), expected.width()), expected.height()));
+        return actual == grown ? QString() : fault("is not the style's size for its caption");
+    }
     case kLeft:
         return actual.right() == expected.right() && actual.top() == expected.top() &&
                        actual.height() == expected.height() && actual.width() >= expected.width()
@@ -184,10 +259,19 @@ QString WidestText(const QString& box) {
     return box.startsWith(QLatin1String("stattxt")) ? QStringLiteral("999") : QStringLiteral("100");
 }
 
+bool ShowsCaption(const QPushButton* button, const QString& caption, const QSize& size) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(QPoint(), size);
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return TextWidth(button, caption) <= room.width() && button->fontMetrics().height() <= room.height();
+}
+
 // Everything a control cannot show whole in its size: its caption (both, for
-// the calculate button), the widest text its box is meant to hold, every
-// species name in the closed list.
-QStringList Clipped(const QWidget* client) {
+// the calculate button: `calculateCaptions`), the widest text its box is
+// meant to hold, every species name in the closed list; and every control
+// that reaches out of the client area.
+QStringList Clipped(const QWidget* client, const QStringList& calculateCaptions) {
     QStringList clipped;
     const auto short_ = [&](const QString& name, const QString& what, QSize needed, QSize has) {
         clipped << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
@@ -201,6 +285,10 @@ QStringList Clipped(const QWidget* client) {
         const QString name = widget->objectName();
         if (name.isEmpty() || name == QLatin1String("announcer")) {
             continue;
+        }
+        if (!client->rect().contains(widget->geometry())) {
+            const QRect at = widget->geometry();
+            short_(name, QStringLiteral("out of the client area"), {at.right() + 1, at.bottom() + 1}, client->size());
         }
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             // The text's line and a frame of two pixels above and below.
@@ -221,16 +309,10 @@ QStringList Clipped(const QWidget* client) {
             // The caption within the style's contents of the button (both
             // captions of the calculate button).
             const QStringList captions =
-                name == QLatin1String("orvanecmd")
-                    ? QStringList{QStringLiteral("Calculate DV"), QStringLiteral("Recalculate DV")}
-                    : QStringList{button->text()};
-            QStyleOptionButton option;
-            option.initFrom(button);
-            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                name == QLatin1String("orvanecmd") ? calculateCaptions : QStringList{button->text()};
             for (const QString& caption : captions) {
-                const QSize needed(TextWidth(button, caption), button->fontMetrics().height());
-                if (needed.width() > room.width() || needed.height() > room.height()) {
-                    short_(name, caption, needed, room.size());
+                if (!ShowsCaption(button, caption, button->size())) {
+                    short_(name, caption, {TextWidth(button, caption), button->fontMetrics().height()}, button->size());
                 }
             }
         } else if (widget->sizeHint().width() > widget->width() || widget->sizeHint().height() > widget->height()) {
@@ -266,9 +348,74 @@ QStringList Overlaps(const QWidget* client) {
 }
 
 // The pixels of the design font that the layout is scaled to: the client
-// area is 9900 twips wide, 55 pixels for each of them.
+// area is 3195 twips high, 17.75 pixels for each of them, rounded down.
 int LayoutFontPixels(const QWidget* client) {
-    return client->width() / 55;
+    return (client->height() * 180 + 3194) / 3195;
+}
+
+// The captions of the calculate button, as the window shows them: the
+// Recalculate mode changes it, and back.
+QStringList CalculateCaptions(const WindowFixture& f) {
+    QStringList captions{f.calculate()->text()};
+    f.action("recalcmenu")->trigger();
+    captions << f.calculate()->text();
+    f.action("recalcmenu")->trigger();
+    return captions;
+}
+
+// How far each column (the controls whose boxes share a left edge) has
+// moved right of its box, by its first control: the calculate button, which
+// grows leftwards, by its right edge.
+QMap<int, int> ColumnMoves(const QWidget* window, int numerator, int denominator) {
+    const auto px = [&](int twips) { return twips * numerator / denominator; };
+    QMap<int, int> moves;
+    for (const Placement& at : Placements()) {
+        if (!moves.contains(at.twips.left())) {
+            const QRect actual = window->findChild<QWidget*>(at.name)->geometry();
+            moves[at.twips.left()] = at.growth == kLeft
+                                         ? actual.right() - (px(at.twips.left()) + px(at.twips.width()) - 1)
+                                         : actual.left() - px(at.twips.left());
+        }
+    }
+    return moves;
+}
+
+// Columns move right only, each at least as far as the one left of it, and
+// no further than needed: a column that moves further than the one before
+// it has a control that keeps exactly the design's narrowest gap, 45 twips,
+// from a control left of it in its rows.
+QStringList ColumnFaults(const QWidget* window, const QMap<int, int>& moves, int numerator, int denominator) {
+    const int gap = 45 * numerator / denominator;
+    QStringList faults;
+    int previous = 0;
+    for (auto column = moves.cbegin(); column != moves.cend(); ++column) {
+        if (column.value() < previous) {
+            faults << QStringLiteral("column %1 moved %2, less than the one left of it")
+                          .arg(column.key())
+                          .arg(column.value());
+        }
+        if (column.value() > previous) {
+            bool needed = false;
+            for (const Placement& b : Placements()) {
+                if (b.twips.left() != column.key()) {
+                    continue;
+                }
+                const QRect right = window->findChild<QWidget*>(b.name)->geometry();
+                for (const Placement& a : Placements()) {
+                    const bool sharesRows = a.twips.top() <= b.twips.bottom() && b.twips.top() <= a.twips.bottom();
+                    if (sharesRows && a.twips.right() < b.twips.left()) {
+                        const QRect left = window->findChild<QWidget*>(a.name)->geometry();
+                        needed = needed || right.left() - (left.right() + 1) == gap;
+                    }
+                }
+            }
+            if (!needed) {
+                faults << QStringLiteral("column %1 moved %2 needlessly").arg(column.key()).arg(column.value());
+            }
+        }
+        previous = std::max(previous, column.value());
+    }
+    return faults;
 }
 
 }  // namespace
@@ -292,16 +439,20 @@ void LayoutTest::controlsSitAtTheirTwipPositions() {
 
 // A larger font scales the layout the way a larger resolution would, as far
 // as the screen has room for the window, frame included; a smaller one keeps
-// the design scale. At every font each control shows whole what it holds,
-// and no controls overlap that do not at the default font.
+// the design scale. At every font and in every language each control shows
+// whole what it holds, and no controls overlap that do not in English at
+// the default font. In English every control sits at its box; in another
+// language a control whose caption needs more room moves the columns right
+// of it, and the client area widens as far as its controls need.
 void LayoutTest::layoutFollowsTheFont_data() {
+    AddLanguageColumn();
     QTest::addColumn<qreal>("points");  // 0: the default font
-    QTest::newRow("default font") << 0.0;
-    QTest::newRow("7 pt") << 7.0;
-    QTest::newRow("10 pt") << 10.0;
-    QTest::newRow("11 pt") << 11.0;
-    QTest::newRow("14 pt") << 14.0;
-    QTest::newRow("18 pt") << 18.0;
+    for (const QString& code : LanguageCodes()) {
+        QTest::newRow(qPrintable(code + QStringLiteral(" default font"))) << code << 0.0;
+        for (const qreal points : {7.0, 10.0, 11.0, 14.0, 18.0}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(code).arg(points))) << code << points;
+        }
+    }
 }
 
 void LayoutTest::layoutFollowsTheFont() {
@@ -309,17 +460,23 @@ void LayoutTest::layoutFollowsTheFont() {
     // The design's boxes meet at a pixel here and there: those may overlap.
     const QStringList designOverlaps = Overlaps(f.window->centralWidget());
     QVERIFY(designOverlaps.contains(QStringLiteral("Option1(0) & Option1(1)")));
-    if (points > 0) {
-        f.close();
-        QFont font = defaultFont_;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-        f.open();
-    }
+    reopen(points);
     const int fontPixels = QFontInfo(QApplication::font()).pixelSize();
     QWidget* client = f.window->centralWidget();
     const int pixels = LayoutFontPixels(client);
-    QCOMPARE(client->size(), QSize(9900 * pixels / 180, 3195 * pixels / 180));
+    const QMap<int, int> moves = english() ? QMap<int, int>() : ColumnMoves(f.window.get(), pixels, 180);
+    if (english()) {
+        QCOMPARE(client->size(), QSize(9900 * pixels / 180, 3195 * pixels / 180));
+    } else {
+        QCOMPARE(client->height(), 3195 * pixels / 180);
+        int rightmost = 0;
+        for (const Placement& at : Placements()) {
+            rightmost = std::max(rightmost, f.find<QWidget>(at.name)->geometry().right() + 1);
+        }
+        QCOMPARE(client->width(), std::max(9900 * pixels / 180, rightmost + 45 * pixels / 180));
+        const QStringList faults = ColumnFaults(f.window.get(), moves, pixels, 180);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
     QVERIFY2(pixels == std::max(12, fontPixels) || (pixels >= 12 && pixels < fontPixels),
              qPrintable(QStringLiteral("scaled to %1 px at a font of %2 px").arg(pixels).arg(fontPixels)));
 
@@ -346,14 +503,15 @@ void LayoutTest::layoutFollowsTheFont() {
         QVERIFY2(full.width() > available.width() || full.height() > available.height(), "shrunk needlessly");
     }
     for (const Placement& at : Placements()) {
-        const QString fault = Misplaced(f.find<QWidget>(at.name), at, pixels, 180);
+        const QString fault = Misplaced(f.find<QWidget>(at.name), at, pixels, 180, moves.value(at.twips.left()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    f.enter(kBulbasaurAt10);
+    // Bulbasaur, the first of the list in every language.
+    f.enter(f.species()->itemText(0), kBulbasaurAt10.level, kBulbasaurAt10.stats);
     f.click(f.calculate());
     QCOMPARE(f.rows(), kBulbasaurAt10Wild);
-    const QStringList clipped = Clipped(client);
+    const QStringList clipped = Clipped(client, CalculateCaptions(f));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     const QStringList overlaps = Overlaps(client);
     for (const QString& pair : overlaps) {
@@ -361,8 +519,13 @@ void LayoutTest::layoutFollowsTheFont() {
     }
 }
 
+void LayoutTest::speciesPopupShowsEveryNameWhole_data() {
+    windowFrameAndClientArea_data();
+}
+
 // The open list shows every name whole too.
 void LayoutTest::speciesPopupShowsEveryNameWhole() {
+    reopen();
     QComboBox* list = f.species();
     list->showPopup();
     QAbstractItemView* view = list->view();
@@ -415,6 +578,66 @@ void LayoutTest::controlsOnePixelTooSmallGrow() {
     QCOMPARE(list->pos(), QPoint(1, 1));
 }
 
+// The column rule at the pixel, at the design scale: a label grown to its
+// caption keeps 3 pixels (45 twips) from the box right of it, or that box's
+// column, and every column right of it, moves right by what is missing; a
+// column left of it stays. A button whose box shows its caption stays; one
+// whose box cuts its caption off grows to the style's size for it; the
+// client area widens as far as its rightmost control, 3 pixels from its
+// edge, needs.
+void LayoutTest::columnsMoveByWhatIsNeeded_data() {
+    QTest::addColumn<int>("room");  // the label's room beyond its caption and the gap, in pixels
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<bool>("buttonGrows");
+    QTest::newRow("room to spare") << 4 << "OK" << 0 << false;
+    QTest::newRow("exactly the gap") << 0 << "OK" << 0 << false;
+    QTest::newRow("one pixel into the gap") << -1 << "OK" << 1 << false;
+    QTest::newRow("over the box") << -20 << "OK" << 20 << false;
+    QTest::newRow("button cut off") << 0 << "Reset and forget every DV" << 0 << true;
+    QTest::newRow("both") << -20 << "Reset and forget every DV" << 20 << true;
+}
+
+void LayoutTest::columnsMoveByWhatIsNeeded() {
+    QFETCH(int, room);
+    QFETCH(QString, caption);
+    QFETCH(int, moved);
+    QFETCH(bool, buttonGrows);
+    using orvane::layout::Box;
+    using orvane::layout::Fit;
+    QWidget parent;
+    auto* label = new QLabel(QStringLiteral("Special Defense"), &parent);
+    auto* below = new QLabel(QStringLiteral("Speed"), &parent);  // the label's column, another row
+    auto* box = new QLineEdit(&parent);
+    auto* heading = new QLabel(QStringLiteral("Ability Value"), &parent);  // the box's column, another row
+    auto* far = new QLabel(QStringLiteral("0"), &parent);                  // further right, in another row
+    auto* button = new QPushButton(caption, &parent);
+    const int captionWidth = label->sizeHint().width();
+
+    // In pixels at the design scale: the label's box is 10 wide at 1, its
+    // caption ends at 1 + captionWidth.
+    const int boxLeft = 1 + captionWidth + 3 + room;
+    constexpr int kButtonLeft = 300;
+    orvane::layout::FormLayout layout((kButtonLeft + 65 + 3) * 15, 3195);
+    layout.add(label, {15, 15, 150, 255}, Fit::Caption);
+    layout.add(below, {15, 600, 150, 255}, Fit::Caption);
+    layout.add(box, {boxLeft * 15, 15, 615, 285}, Fit::Box);
+    layout.add(heading, {boxLeft * 15, 600, 975, 255}, Fit::Caption);
+    layout.add(far, {200 * 15, 1200, 255, 255}, Fit::Caption);
+    layout.add(button, {kButtonLeft * 15, 1200, 975, 375}, Fit::ButtonCaption);
+    const QSize client = layout.apply(orvane::layout::TwipScale());
+
+    QCOMPARE(label->geometry(), QRect(1, 1, captionWidth, 17));
+    QCOMPARE(below->pos(), QPoint(1, 40));
+    QCOMPARE(box->geometry(), QRect(boxLeft + moved, 1, 41, 19));
+    QCOMPARE(heading->pos(), QPoint(boxLeft + moved, 40));
+    QCOMPARE(far->pos(), QPoint(200 + moved, 80));
+    const int buttonWidth = buttonGrows ? button->sizeHint().width() : 65;
+    QVERIFY2(buttonGrows == (buttonWidth > 65), qPrintable(QString::number(button->sizeHint().width())));
+    QCOMPARE(button->geometry(), QRect(kButtonLeft + moved, 80, buttonWidth, 25));
+    QCOMPARE(client, QSize(kButtonLeft + moved + buttonWidth + 3, 213));
+}
+
 // The scale for a font of 24 pixels, capped by the width or by the height
 // of the room, never below the design scale.
 void LayoutTest::scaleFitsTheRoom() {
@@ -430,9 +653,14 @@ void LayoutTest::scaleFitsTheRoom() {
     QCOMPARE(client(scale.fitting(9900, 3195, {100, 100})), QSize(660, 213));     // the design scale
 }
 
+void LayoutTest::layoutFollowsAFontChangeWhileOpen_data() {
+    windowFrameAndClientArea_data();
+}
+
 // The desktop's font changes while the window is open: every control moves
 // to where a window opened with that font has it, and back again.
 void LayoutTest::layoutFollowsAFontChangeWhileOpen() {
+    reopen();
     const auto geometries = [](const QWidget* window) {
         QMap<QString, QRect> all;
         for (const Placement& at : Placements()) {
@@ -455,9 +683,34 @@ void LayoutTest::layoutFollowsAFontChangeWhileOpen() {
     QTRY_COMPARE(f.window->size(), opened.size());
 
     QApplication::setFont(defaultFont_);
-    QTRY_COMPARE(f.window->centralWidget()->width(), 660);
+    QTRY_COMPARE(f.window->centralWidget()->size(), atDefault[QStringLiteral("client")].size());
     QCOMPARE(geometries(f.window.get()), atDefault);
     QTRY_COMPARE(f.window->size(), sizeAtDefault);
+}
+
+// The toolkit's fault that the window answers when its font changes while
+// it is shown, on xcb at a fractional scale of 1.5 or more: a fixed-size
+// window resized while shown to an odd number of device pixels ends a device
+// pixel smaller, unless its base size is its fixed size. Once this test
+// fails because the fault is gone, the window's answer can go too.
+void LayoutTest::shownWindowResizesInStepsOfTheScale() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !qFuzzyCompare(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5)) {
+        QSKIP("shown on xcb at a scale of 1.5");
+    }
+    QWidget mended;
+    QWidget plain;
+    for (QWidget* window : {&mended, &plain}) {
+        window->setFixedSize(402, 202);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    // 897 x 447 device pixels; the window manager handles the two in turn.
+    mended.setBaseSize(598, 298);
+    mended.setFixedSize(598, 298);
+    plain.setFixedSize(598, 298);
+    QTRY_COMPARE(plain.size(), QSize(597, 297));
+    QCOMPARE(mended.size(), QSize(598, 298));
 }
 
 QTEST_MAIN(LayoutTest)
