@@ -6,16 +6,30 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace orvane {
+namespace {
 
-SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent) {
+qint64 SteadyMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent), clock_(&SteadyMilliseconds) {
     setEditable(false);
+}
+
+void SpeciesList::setClock(Clock clock) {
+    clock_ = std::move(clock);
 }
 
 bool SpeciesList::searchUnderWay() const {
     const qint64 pause = std::max(kTypingPause, QApplication::keyboardInputInterval());
-    return !typed_.isEmpty() && sinceLastKey_.isValid() && !sinceLastKey_.hasExpired(pause);
+    return !typed_.isEmpty() && clock_() - lastKey_ <= pause;
 }
 
 // Printable text without Ctrl, Alt or Meta is typing; everything else (the
@@ -37,7 +51,7 @@ void SpeciesList::search(const QString& text) {
     if (!searchUnderWay()) {
         typed_.clear();
     }
-    sinceLastKey_.start();
+    lastKey_ = clock_();
     typed_ += text;
     const int found = findText(typed_, Qt::MatchStartsWith);
     if (found >= 0) {

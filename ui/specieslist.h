@@ -4,8 +4,9 @@
 #pragma once
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QString>
+
+#include <functional>
 
 namespace orvane {
 
@@ -20,9 +21,15 @@ namespace orvane {
 // steps through the items that start with it.
 class SpeciesList final : public QComboBox {
 public:
+    // Milliseconds of a steady clock: the pauses between keys are measured on it.
+    using Clock = std::function<qint64()>;
+
     explicit SpeciesList(QWidget* parent);
 
     static constexpr int kTypingPause = 1000;  // milliseconds
+
+    // Measures the pauses on `clock` instead of the system's steady clock.
+    void setClock(Clock clock);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -31,8 +38,9 @@ private:
     [[nodiscard]] bool searchUnderWay() const;
     void search(const QString& text);
 
+    Clock clock_;
     QString typed_;
-    QElapsedTimer sinceLastKey_;
+    qint64 lastKey_ = 0;  // on clock_
 };
 
 }  // namespace orvane

@@ -71,18 +71,65 @@ private:
     QStringList seen_;
 };
 
+// The species list's clock, which a test moves on: typing runs at full speed
+// and every pause is exactly as long as the test says.
+class TypingClock {
+public:
+    void install(QComboBox* list) {
+        auto* species = dynamic_cast<orvane::SpeciesList*>(list);
+        if (species == nullptr) {
+            qFatal("the species list is no SpeciesList");
+        }
+        species->setClock([this] { return now_; });
+    }
+    void wait(qint64 milliseconds) { now_ += milliseconds; }
+
+private:
+    qint64 now_ = 0;
+};
+
+// A person's typing pace, well within the list's pause.
+constexpr int kTypingPace = 250;  // milliseconds between keys
+
+// The list's pause: a second, or the desktop's keyboard input interval if
+// that is longer.
+int TypingPause() {
+    return std::max(1000, QApplication::keyboardInputInterval());
+}
+
+// The keys a typing step may name, as "<Down>", and the text each carries.
+struct NamedKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+};
+const std::array<NamedKey, 4> kNamedKeys = {{
+    {"<Down>", Qt::Key_Down, Qt::NoModifier, ""},
+    {"<Home>", Qt::Key_Home, Qt::NoModifier, ""},
+    {"<Space>", Qt::Key_Space, Qt::NoModifier, " "},
+    {"<Alt+P>", Qt::Key_P, Qt::AltModifier, "p"},
+}};
+
 }  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { f.open(); }
+    void init() {
+        f.open();
+        clock_.install(f.species());
+    }
     void cleanup() {
         f.close();
         QApplication::setFont(defaultFont_);
+        QApplication::setKeyboardInputInterval(keyboardInputInterval_);
     }
-    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void initTestCase() {
+        defaultFont_ = QApplication::font();
+        keyboardInputInterval_ = QApplication::keyboardInputInterval();
+    }
 
     void startState();
     void speciesListHoldsTheTableInOrder();
@@ -96,6 +143,10 @@ private slots:
     void typingANameSelectsIt_data();
     void typingANameSelectsIt();
     void aPauseStartsANewName();
+    void howLongAPauseIs_data();
+    void howLongAPauseIs();
+    void keysWhileTypingAName_data();
+    void keysWhileTypingAName();
     void keysThatOpenTheSpeciesList_data();
     void keysThatOpenTheSpeciesList();
     void freshCalculationThenNarrowing();
@@ -118,10 +169,42 @@ private slots:
 
 private:
     void visitsInTabOrder(const QStringList& expected);
+    void typeAtPace(const QString& text);
+    void type(const QStringList& steps);
 
     WindowFixture f;
+    TypingClock clock_;
     QFont defaultFont_;
+    int keyboardInputInterval_ = 0;
 };
+
+// Into the species list as QTest's keyClicks types: capitals without a Shift
+// press of their own, each key kTypingPace after the last.
+void WindowTest::typeAtPace(const QString& text) {
+    for (const QChar c : text) {
+        clock_.wait(kTypingPace);
+        QTest::keyClick(f.species(), c.toLatin1());
+    }
+}
+
+// Types into the species list, each key kTypingPace after the last: "wait
+// N" waits N milliseconds more; a key named as in kNamedKeys is pressed and
+// released; any other step is typed as typeAtPace types it.
+void WindowTest::type(const QStringList& steps) {
+    for (const QString& step : steps) {
+        const auto* named = std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
+                                         [&](const NamedKey& k) { return step == QLatin1String(k.name); });
+        if (step.startsWith(QLatin1String("wait "))) {
+            clock_.wait(step.mid(5).toInt());
+        } else if (named != kNamedKeys.end()) {
+            clock_.wait(kTypingPace);
+            QTest::sendKeyEvent(QTest::Click, f.species(), named->key, QString::fromLatin1(named->text),
+                                named->modifiers);
+        } else {
+            typeAtPace(step);
+        }
+    }
+}
 
 void WindowTest::startState() {
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvane"));
@@ -301,9 +384,6 @@ void WindowTest::enterInATextBoxDoesNothing() {
     QVERIFY(!f.calculate()->isDefault() && !f.reset()->isDefault());
 }
 
-// A person's typing pace, well within the list's pause.
-constexpr int kTypingPace = 250;  // milliseconds between keys
-
 // Typed while the list is closed, a name selects it, whatever it holds.
 void WindowTest::typingANameSelectsIt_data() {
     QTest::addColumn<QString>("typed");
@@ -322,13 +402,15 @@ void WindowTest::typingANameSelectsIt_data() {
                                               << "Porygon";
     QTest::newRow("no such name keeps the last found") << "Mewx"
                                                        << "Mewtwo";
+    QTest::newRow("a name that starts so, not one that holds it") << "Do"
+                                                                  << "Doduo";
 }
 
 void WindowTest::typingANameSelectsIt() {
     QFETCH(QString, typed);
     QFETCH(QString, selected);
     WindowState before = f.state();
-    QTest::keyClicks(f.species(), typed, Qt::NoModifier, kTypingPace);
+    typeAtPace(typed);
     QVERIFY2(QApplication::activePopupWidget() == nullptr, "the list opened");
     QCOMPARE(f.species()->currentText(), selected);
     WindowState after = f.state();
@@ -339,14 +421,68 @@ void WindowTest::typingANameSelectsIt() {
 // After a pause the next key starts a new name; the same letter again and
 // again steps through the names that start with it.
 void WindowTest::aPauseStartsANewName() {
-    QTest::keyClicks(f.species(), QStringLiteral("Nid"), Qt::NoModifier, kTypingPace);
+    typeAtPace(QStringLiteral("Nid"));
     QCOMPARE(f.species()->currentText(), QStringLiteral("Nidoran Female"));
-    QTest::qWait(std::max(orvane::SpeciesList::kTypingPause, QApplication::keyboardInputInterval()) + 200);
-    QTest::keyClicks(f.species(), QStringLiteral("Psy"), Qt::NoModifier, kTypingPace);
+    clock_.wait(TypingPause() + 200);
+    typeAtPace(QStringLiteral("Psy"));
     QCOMPARE(f.species()->currentText(), QStringLiteral("Psyduck"));
-    QTest::qWait(std::max(orvane::SpeciesList::kTypingPause, QApplication::keyboardInputInterval()) + 200);
-    QTest::keyClicks(f.species(), QStringLiteral("ccc"), Qt::NoModifier, kTypingPace);
+    clock_.wait(TypingPause() + 200);
+    typeAtPace(QStringLiteral("ccc"));
     QCOMPARE(f.species()->currentText(), QStringLiteral("Charizard"));  // Charmander, Charmeleon, Charizard
+}
+
+// "P", a pause, "s": the same name (Psyduck) or a new one (Squirtle).
+void WindowTest::howLongAPauseIs_data() {
+    QTest::addColumn<int>("desktopInterval");  // the desktop's keyboard input interval; 0: as it is
+    QTest::addColumn<int>("pause");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("a typing pace") << 0 << kTypingPace << "Psyduck";
+    QTest::newRow("a second") << 0 << 1000 << "Psyduck";
+    QTest::newRow("longer than a second") << 0 << 1001 << "Squirtle";
+    QTest::newRow("a shorter desktop interval leaves a second") << 200 << 1001 << "Squirtle";
+    QTest::newRow("within a longer desktop interval") << 3000 << 3000 << "Psyduck";
+    QTest::newRow("longer than a longer desktop interval") << 3000 << 3001 << "Squirtle";
+}
+
+void WindowTest::howLongAPauseIs() {
+    QFETCH(int, desktopInterval);
+    QFETCH(int, pause);
+    QFETCH(QString, selected);
+    if (desktopInterval > 0) {
+        QApplication::setKeyboardInputInterval(desktopInterval);
+    }
+    QVERIFY(QApplication::keyboardInputInterval() < 1000 || desktopInterval > 0);
+    typeAtPace(QStringLiteral("P"));
+    QCOMPARE(f.species()->currentText(), QStringLiteral("Pidgey"));
+    clock_.wait(pause - kTypingPace);  // typeAtPace waits the pace itself
+    typeAtPace(QStringLiteral("s"));
+    QCOMPARE(f.species()->currentText(), selected);
+}
+
+// A list key, and a letter with Alt, end the name typed; Space opens the
+// list when no name is being typed.
+void WindowTest::keysWhileTypingAName_data() {
+    QTest::addColumn<QStringList>("steps");  // as type() takes them
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("Down ends the name") << QStringList{"Ch", "<Down>", "i"} << "Ivysaur" << false;
+    QTest::newRow("Home ends the name") << QStringList{"Ch", "<Home>", "i"} << "Ivysaur" << false;
+    QTest::newRow("a letter with Alt ends the name") << QStringList{"<Alt+P>", "i"} << "Ivysaur" << false;
+    QTest::newRow("Space once a list key ended the name")
+        << QStringList{"N", "<Down>", "<Space>"} << "Nidorina" << true;
+}
+
+void WindowTest::keysWhileTypingAName() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, selected);
+    QFETCH(bool, opened);
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    type(steps);
+    const bool open = f.species()->view()->isVisible();
+    f.species()->hidePopup();
+    QCOMPARE(open, opened);
+    QCOMPARE(f.species()->currentText(), selected);
 }
 
 // Space opens the closed list when no name is being typed, as Alt+Down and
