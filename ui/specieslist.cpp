@@ -17,6 +17,27 @@ qint64 SteadyMilliseconds() {
         .count();
 }
 
+// A key that only changes what the next key types.
+bool ChangesTheNextKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+    }
+}
+
 }  // namespace
 
 SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent), clock_(&SteadyMilliseconds) {
@@ -35,6 +56,10 @@ bool SpeciesList::searchUnderWay() const {
 // Printable text without Ctrl, Alt or Meta is typing; everything else (the
 // arrow keys, Alt+Down, F4, Home, End) is the list's own.
 void SpeciesList::keyPressEvent(QKeyEvent* event) {
+    if (ChangesTheNextKey(event->key())) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
     const QString text = event->text();
     const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
                         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;

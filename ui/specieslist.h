@@ -15,10 +15,14 @@ namespace orvane {
 // "Farfetch'd"): each key extends the name typed so far, and the first item
 // that starts with it, ignoring case, is selected. A pause longer than
 // kTypingPause (or the desktop's keyboard input interval, if longer) starts
-// a new name. Space opens the popup only when no name is being typed; Alt+Down
-// and F4 open it as in any drop-down list. A key that extends the name to
-// none of the items keeps the selection; typing one letter again and again
-// steps through the items that start with it.
+// a new name. A key that only changes the next one (Shift, Control, Alt,
+// AltGr, Meta and the like, Caps Lock, Num Lock, a dead accent) neither
+// extends nor ends the name; any other key that types nothing, and any key
+// with Ctrl, Alt or Meta, ends it and is the list's own (the arrow keys,
+// Home, End, Alt+Down, F4). Space opens the popup only when no name is being
+// typed. A key that extends the name to none of the items keeps the
+// selection; typing one letter again and again steps through the items that
+// start with it.
 class SpeciesList final : public QComboBox {
 public:
     // Milliseconds of a steady clock: the pauses between keys are measured on it.

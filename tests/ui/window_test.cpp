@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -104,12 +106,35 @@ struct NamedKey {
     Qt::KeyboardModifiers modifiers;
     const char* text;
 };
-const std::array<NamedKey, 4> kNamedKeys = {{
+const std::array<NamedKey, 9> kNamedKeys = {{
     {"<Down>", Qt::Key_Down, Qt::NoModifier, ""},
     {"<Home>", Qt::Key_Home, Qt::NoModifier, ""},
     {"<Space>", Qt::Key_Space, Qt::NoModifier, " "},
     {"<Alt+P>", Qt::Key_P, Qt::AltModifier, "p"},
+    {"<Shift>", Qt::Key_Shift, Qt::NoModifier, ""},
+    {"<Control>", Qt::Key_Control, Qt::NoModifier, ""},
+    {"<Meta>", Qt::Key_Meta, Qt::NoModifier, ""},
+    {"<AltGr>", Qt::Key_AltGr, Qt::NoModifier, ""},
+    {"<Caps Lock>", Qt::Key_CapsLock, Qt::NoModifier, ""},
 }};
+
+// The text of the key presses that reach a widget.
+class TypedText : public QObject {
+public:
+    explicit TypedText(QWidget* widget) { widget->installEventFilter(this); }
+    [[nodiscard]] const QString& text() const { return text_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            text_ += static_cast<QKeyEvent*>(event)->text();
+        }
+        return false;
+    }
+
+private:
+    QString text_;
+};
 
 }  // namespace
 
@@ -147,6 +172,8 @@ private slots:
     void howLongAPauseIs();
     void keysWhileTypingAName_data();
     void keysWhileTypingAName();
+    void realKeysOnX_data();
+    void realKeysOnX();
     void keysThatOpenTheSpeciesList_data();
     void keysThatOpenTheSpeciesList();
     void freshCalculationThenNarrowing();
@@ -187,10 +214,12 @@ void WindowTest::typeAtPace(const QString& text) {
     }
 }
 
-// Types into the species list, each key kTypingPace after the last: "wait
-// N" waits N milliseconds more; a key named as in kNamedKeys is pressed and
-// released; any other step is typed as typeAtPace types it.
+// Types into the species list as a person would, each key kTypingPace after
+// the last: "wait N" waits N milliseconds more; a key named as in kNamedKeys
+// is pressed and released; any other step is typed key by key, each capital
+// with a Shift press of its own as a keyboard sends it.
 void WindowTest::type(const QStringList& steps) {
+    QWidget* list = f.species();
     for (const QString& step : steps) {
         const auto* named = std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
                                          [&](const NamedKey& k) { return step == QLatin1String(k.name); });
@@ -198,10 +227,19 @@ void WindowTest::type(const QStringList& steps) {
             clock_.wait(step.mid(5).toInt());
         } else if (named != kNamedKeys.end()) {
             clock_.wait(kTypingPace);
-            QTest::sendKeyEvent(QTest::Click, f.species(), named->key, QString::fromLatin1(named->text),
-                                named->modifiers);
+            QTest::sendKeyEvent(QTest::Click, list, named->key, QString::fromLatin1(named->text), named->modifiers);
         } else {
-            typeAtPace(step);
+            for (const QChar c : step) {
+                clock_.wait(kTypingPace);
+                if (c.isUpper()) {
+                    // QTest sends a Shift press of its own as well.
+                    QTest::keyPress(list, Qt::Key_Shift);
+                    QTest::keyClick(list, c.toLatin1(), Qt::ShiftModifier);
+                    QTest::keyRelease(list, Qt::Key_Shift, Qt::ShiftModifier);
+                } else {
+                    QTest::keyClick(list, c.toLatin1());
+                }
+            }
         }
     }
 }
@@ -459,15 +497,21 @@ void WindowTest::howLongAPauseIs() {
     QCOMPARE(f.species()->currentText(), selected);
 }
 
-// A list key, and a letter with Alt, end the name typed; Space opens the
-// list when no name is being typed.
+// A key that only changes the next one keeps the name going; a list key, and
+// a letter with Alt, end it; Space opens the list when no name is being typed.
 void WindowTest::keysWhileTypingAName_data() {
     QTest::addColumn<QStringList>("steps");  // as type() takes them
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("opened");
+    QTest::newRow("Shift") << QStringList{"M", "<Shift>", "r. Mime"} << "Mr. Mime" << false;
+    QTest::newRow("Control") << QStringList{"M", "<Control>", "r. Mime"} << "Mr. Mime" << false;
+    QTest::newRow("Meta") << QStringList{"M", "<Meta>", "r. Mime"} << "Mr. Mime" << false;
+    QTest::newRow("AltGr") << QStringList{"M", "<AltGr>", "r. Mime"} << "Mr. Mime" << false;
+    QTest::newRow("Caps Lock") << QStringList{"M", "<Caps Lock>", "r. Mime"} << "Mr. Mime" << false;
     QTest::newRow("Down ends the name") << QStringList{"Ch", "<Down>", "i"} << "Ivysaur" << false;
     QTest::newRow("Home ends the name") << QStringList{"Ch", "<Home>", "i"} << "Ivysaur" << false;
     QTest::newRow("a letter with Alt ends the name") << QStringList{"<Alt+P>", "i"} << "Ivysaur" << false;
+    QTest::newRow("Space in a name") << QStringList{"Mr.", "<Space>", "M"} << "Mr. Mime" << false;
     QTest::newRow("Space once a list key ended the name")
         << QStringList{"N", "<Down>", "<Space>"} << "Nidorina" << true;
 }
@@ -482,6 +526,55 @@ void WindowTest::keysWhileTypingAName() {
     const bool open = f.species()->view()->isVisible();
     f.species()->hidePopup();
     QCOMPARE(open, opened);
+    QCOMPARE(f.species()->currentText(), selected);
+}
+
+// Key events from the X server, as a keyboard sends them: xdotool types
+// through the XTEST extension, a capital as Shift pressed, the letter, Shift
+// released. The layout holds every key typed: a key that xdotool has to map
+// first may reach Qt once it has mapped it back.
+void WindowTest::realKeysOnX_data() {
+    QTest::addColumn<QString>("layout");    // setxkbmap's
+    QTest::addColumn<QStringList>("keys");  // xdotool's arguments
+    QTest::addColumn<QString>("typed");     // the text they type
+    QTest::addColumn<QString>("selected");
+    const auto row = [](const char* name, const char* layout, const QStringList& keys, const char* typed,
+                        const char* selected) {
+        QTest::newRow(name) << layout << keys << QString::fromUtf8(typed) << QString::fromUtf8(selected);
+    };
+    row("Nidoran Male", "us", {"type", "Nidoran Male"}, "Nidoran Male", "Nidoran Male");
+    row("Mr. Mime", "us", {"type", "Mr. Mime"}, "Mr. Mime", "Mr. Mime");
+}
+
+void WindowTest::realKeysOnX() {
+    QFETCH(QString, layout);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, selected);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("needs an X server");
+    }
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    const QString setxkbmap = QStandardPaths::findExecutable(QStringLiteral("setxkbmap"));
+    QVERIFY2(!xdotool.isEmpty() && !setxkbmap.isEmpty(), "xdotool or setxkbmap is not installed");
+    const QStringList layoutAndVariant = layout.split(QLatin1Char(' '));
+    QStringList setLayout = {QStringLiteral("-layout"), layoutAndVariant[0]};
+    if (layoutAndVariant.size() > 1) {
+        setLayout << QStringLiteral("-variant") << layoutAndVariant[1];
+    }
+    QCOMPARE(QProcess::execute(setxkbmap, setLayout), 0);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTRY_VERIFY(f.species()->hasFocus());
+    TypedText arrived(f.species());
+    QProcess typing;
+    keys.insert(1, QStringLiteral("--delay"));
+    keys.insert(2, QStringLiteral("30"));
+    typing.start(xdotool, keys);
+    // The window takes each key as it comes, as it would from a person.
+    QTRY_VERIFY_WITH_TIMEOUT(typing.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(typing.exitCode(), 0);
+    QTRY_COMPARE(arrived.text(), typed);
     QCOMPARE(f.species()->currentText(), selected);
 }
 
