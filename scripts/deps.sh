@@ -56,11 +56,13 @@ ORVANE_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-
 # D-Bus, AT-SPI and its Python client: the accessibility test; reuse and
 # lintian: the licence and package checks; openbox and xprop: the layout test
 # on a real X display; Orca, speech-dispatcher with its eSpeak NG module and
-# xdotool: the screen-reader test; fonts-noto-cjk: the Japanese and Korean
+# xdotool: the screen-reader test; xdotool and setxkbmap (x11-xkb-utils): the
+# window test's real X keyboard; fonts-noto-cjk: the Japanese and Korean
 # windows).
 ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy git clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file locales xvfb dbus-daemon dbus-x11 at-spi2-core python3 python3-pyatspi
-    reuse lintian openbox x11-utils orca speech-dispatcher speech-dispatcher-espeak-ng xdotool fonts-noto-cjk)
+    reuse lintian openbox x11-utils x11-xkb-utils orca speech-dispatcher speech-dispatcher-espeak-ng xdotool
+    fonts-noto-cjk)
 # What the Windows build and its tests need besides the build packages: the
 # MinGW-w64 cross compiler, GoogleTest's sources, Ninja for Qt's build, apt's
 # source tools for Qt's source, Wine, NSIS and zip for the packages, Xvfb and

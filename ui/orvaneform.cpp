@@ -282,6 +282,13 @@ void OrvaneForm::loadSteps() {
     centreOnScreen();
     // In table order, each appended at the end; the list is not sorted.
     pokemoncmb_->addItems(SpeciesNameList());
+    if (i18n::Current() == Language::Japanese) {
+        // Japanese players may also type a name in Latin letters, romanised.
+        for (std::size_t row = 0; row < kSpeciesCount; ++row) {
+            pokemoncmb_->setItemData(static_cast<int>(row), QStringList{i18n::FromUtf8(SpeciesTable()[row].romanised)},
+                                     SpeciesList::kSearchKeysRole);
+        }
+    }
     pokemoncmb_->setCurrentIndex(-1);
     SimpleBoolean_ = true;
     Option1_[0]->setChecked(true);

@@ -3,24 +3,100 @@
 #include "ui/specieslist.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <utility>
 
 namespace orvane {
+namespace {
 
-SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent) {
+qint64 SteadyMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A name as it is compared. The kana's voicing marks (dakuten and
+// handakuten) are kept and composed again with their kana, so that "ハ" is
+// neither "バ" nor "パ"; composing also makes Hangul syllables whole again.
+QString Folded(const QString& name) {
+    constexpr char16_t kVoicedMark = u'\u3099';
+    constexpr char16_t kSemiVoicedMark = u'\u309a';
+    const QString decomposed = name.normalized(QString::NormalizationForm_KD);
+    QString plain;
+    plain.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (!c.isMark() || c == kVoicedMark || c == kSemiVoicedMark) {
+            plain.append(c);
+        }
+    }
+    QString folded = plain.normalized(QString::NormalizationForm_C).toCaseFolded();
+    // Hiragana (ぁ ... ゖ, and the iteration marks ゝ ゞ) as their katakana.
+    for (QChar& c : folded) {
+        const char16_t u = c.unicode();
+        if ((u >= u'\u3041' && u <= u'\u3096') || u == u'\u309d' || u == u'\u309e') {
+            c = QChar(static_cast<char16_t>(u + 0x60));
+        }
+    }
+    return folded;
+}
+
+// A key that only changes what the next key types.
+bool ChangesTheNextKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+    }
+}
+
+QString Printable(const QString& text) {
+    QString printable;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(printable), [](QChar c) { return c.isPrint(); });
+    return printable;
+}
+
+}  // namespace
+
+SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent), clock_(&SteadyMilliseconds) {
     setEditable(false);
+    // Japanese and Korean are typed through an input method, which sends
+    // its text only to a widget that takes it.
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void SpeciesList::setClock(Clock clock) {
+    clock_ = std::move(clock);
 }
 
 bool SpeciesList::searchUnderWay() const {
     const qint64 pause = std::max(kTypingPause, QApplication::keyboardInputInterval());
-    return !typed_.isEmpty() && sinceLastKey_.isValid() && !sinceLastKey_.hasExpired(pause);
+    return !typed_.isEmpty() && clock_() - lastKey_ <= pause;
 }
 
-// Printable text without Ctrl, Alt or Meta is typing; everything else (the
-// arrow keys, Alt+Down, F4, Home, End) is the list's own.
+// Printable text without Ctrl, Alt or Meta is typing; every other key but
+// those that only change the next one ends the name and is the list's own
+// (the arrow keys, Alt+Down, F4, Home, End).
 void SpeciesList::keyPressEvent(QKeyEvent* event) {
+    if (ChangesTheNextKey(event->key())) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
     const QString text = event->text();
     const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
                         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
@@ -33,23 +109,51 @@ void SpeciesList::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+// The committed text is typed; the text being composed (preedit) only keeps
+// the name going, however long the composing takes.
+void SpeciesList::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = Printable(event->commitString());
+    if (!committed.isEmpty() && committed.trimmed().isEmpty() && !searchUnderWay()) {
+        typed_.clear();
+        showPopup();
+    } else if (!committed.isEmpty()) {
+        search(committed);
+    } else if (!event->preeditString().isEmpty() && searchUnderWay()) {
+        lastKey_ = clock_();
+    }
+    event->accept();
+}
+
+bool SpeciesList::startsWith(int index, const QString& folded) const {
+    if (Folded(itemText(index)).startsWith(folded)) {
+        return true;
+    }
+    const QStringList keys = itemData(index, kSearchKeysRole).toStringList();
+    return std::any_of(keys.begin(), keys.end(), [&](const QString& key) { return Folded(key).startsWith(folded); });
+}
+
 void SpeciesList::search(const QString& text) {
     if (!searchUnderWay()) {
         typed_.clear();
     }
-    sinceLastKey_.start();
+    lastKey_ = clock_();
     typed_ += text;
-    const int found = findText(typed_, Qt::MatchStartsWith);
-    if (found >= 0) {
-        setCurrentIndex(found);
+    const QString name = Folded(typed_);
+    if (name.isEmpty()) {
         return;
     }
+    for (int i = 0; i < count(); ++i) {
+        if (startsWith(i, name)) {
+            setCurrentIndex(i);
+            return;
+        }
+    }
     // The same letter again: the next item that starts with it, round the list.
-    const QString letter = typed_.left(1);
-    if (typed_ == QString(typed_.size(), letter.at(0))) {
+    const QString letter = name.left(1);
+    if (name == QString(name.size(), letter.at(0))) {
         for (int step = 1; step <= count(); ++step) {
             const int i = (std::max(currentIndex(), 0) + step) % count();
-            if (itemText(i).startsWith(letter, Qt::CaseInsensitive)) {
+            if (startsWith(i, letter)) {
                 setCurrentIndex(i);
                 break;
             }

@@ -3,9 +3,13 @@
 // The main window driven through its real controls on the offscreen platform.
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -13,6 +17,7 @@
 #include <utility>
 
 #include "engine/species.h"
+#include "ui/language.h"
 #include "ui/specieslist.h"
 #include "window_fixture.h"
 
@@ -71,18 +76,96 @@ private:
     QStringList seen_;
 };
 
+// The species list's clock, which a test moves on: typing runs at full speed
+// and every pause is exactly as long as the test says.
+class TypingClock {
+public:
+    void install(QComboBox* list) {
+        auto* species = dynamic_cast<orvane::SpeciesList*>(list);
+        if (species == nullptr) {
+            qFatal("the species list is no SpeciesList");
+        }
+        species->setClock([this] { return now_; });
+    }
+    void wait(qint64 milliseconds) { now_ += milliseconds; }
+
+private:
+    qint64 now_ = 0;
+};
+
+// A person's typing pace, well within the list's pause.
+constexpr int kTypingPace = 250;  // milliseconds between keys
+
+// The list's pause: a second, or the desktop's keyboard input interval if
+// that is longer.
+int TypingPause() {
+    return std::max(1000, QApplication::keyboardInputInterval());
+}
+
+// The keys a typing step may name, as "<Down>", and the text each carries.
+struct NamedKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+};
+const std::array<NamedKey, 10> kNamedKeys = {{
+    {"<Down>", Qt::Key_Down, Qt::NoModifier, ""},
+    {"<Home>", Qt::Key_Home, Qt::NoModifier, ""},
+    {"<Space>", Qt::Key_Space, Qt::NoModifier, " "},
+    {"<Alt+P>", Qt::Key_P, Qt::AltModifier, "p"},
+    {"<Shift>", Qt::Key_Shift, Qt::NoModifier, ""},
+    {"<Control>", Qt::Key_Control, Qt::NoModifier, ""},
+    {"<Meta>", Qt::Key_Meta, Qt::NoModifier, ""},
+    {"<AltGr>", Qt::Key_AltGr, Qt::NoModifier, ""},
+    {"<Caps Lock>", Qt::Key_CapsLock, Qt::NoModifier, ""},
+    {"<Dead acute>", Qt::Key_Dead_Acute, Qt::NoModifier, ""},
+}};
+
+// The text that reaches a widget: that of its key presses and what input
+// methods commit to it.
+class TypedText : public QObject {
+public:
+    explicit TypedText(QWidget* widget) { widget->installEventFilter(this); }
+    [[nodiscard]] const QString& text() const { return text_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            text_ += static_cast<QKeyEvent*>(event)->text();
+        } else if (event->type() == QEvent::InputMethod) {
+            text_ += static_cast<QInputMethodEvent*>(event)->commitString();
+        }
+        return false;
+    }
+
+private:
+    QString text_;
+};
+
+void SendInputMethodEvent(QWidget* list, const QString& preedit, const QString& commit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(list, &event);
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { f.open(); }
+    void init() { openIn(orvane::Language::English); }
     void cleanup() {
         f.close();
+        orvane::i18n::Use(orvane::Language::English);
         QApplication::setFont(defaultFont_);
+        QApplication::setKeyboardInputInterval(keyboardInputInterval_);
     }
-    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void initTestCase() {
+        defaultFont_ = QApplication::font();
+        keyboardInputInterval_ = QApplication::keyboardInputInterval();
+    }
 
     void startState();
     void speciesListHoldsTheTableInOrder();
@@ -96,6 +179,15 @@ private slots:
     void typingANameSelectsIt_data();
     void typingANameSelectsIt();
     void aPauseStartsANewName();
+    void howLongAPauseIs_data();
+    void howLongAPauseIs();
+    void typingANameInEveryLanguage_data();
+    void typingANameInEveryLanguage();
+    void keysWhileTypingAName_data();
+    void keysWhileTypingAName();
+    void theClosedListTakesInputMethodText();
+    void realKeysOnX_data();
+    void realKeysOnX();
     void keysThatOpenTheSpeciesList_data();
     void keysThatOpenTheSpeciesList();
     void freshCalculationThenNarrowing();
@@ -118,10 +210,73 @@ private slots:
 
 private:
     void visitsInTabOrder(const QStringList& expected);
+    void openIn(orvane::Language language);
+    void typeAtPace(const QString& text);
+    void type(const QStringList& steps);
 
     WindowFixture f;
+    TypingClock clock_;
     QFont defaultFont_;
+    int keyboardInputInterval_ = 0;
 };
+
+void WindowTest::openIn(orvane::Language language) {
+    f.close();
+    orvane::i18n::Use(language);
+    f.open();
+    clock_.install(f.species());
+}
+
+// Into the species list as QTest's keyClicks types: capitals without a Shift
+// press of their own, each key kTypingPace after the last.
+void WindowTest::typeAtPace(const QString& text) {
+    for (const QChar c : text) {
+        clock_.wait(kTypingPace);
+        QTest::keyClick(f.species(), c.toLatin1());
+    }
+}
+
+// Types into the species list as a person would, each key or input method
+// event kTypingPace after the last: "wait N" waits N milliseconds more; a key
+// named as in kNamedKeys is pressed and released; "compose:TEXT" is an input
+// method's text being composed, "commit:TEXT" the text it commits, "commit:A
+// compose:B" both in one event; any other step is typed key by key, each capital with a Shift press of its own as a
+// keyboard sends it, other characters beyond ASCII as key events that carry
+// only their text.
+void WindowTest::type(const QStringList& steps) {
+    QWidget* list = f.species();
+    for (const QString& step : steps) {
+        const auto* named = std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
+                                         [&](const NamedKey& k) { return step == QLatin1String(k.name); });
+        if (step.startsWith(QLatin1String("wait "))) {
+            clock_.wait(step.mid(5).toInt());
+        } else if (step.startsWith(QLatin1String("compose:"))) {
+            clock_.wait(kTypingPace);
+            SendInputMethodEvent(list, step.mid(8), {});
+        } else if (step.startsWith(QLatin1String("commit:"))) {
+            clock_.wait(kTypingPace);
+            const QStringList parts = step.mid(7).split(QStringLiteral(" compose:"));
+            SendInputMethodEvent(list, parts.value(1), parts[0]);
+        } else if (named != kNamedKeys.end()) {
+            clock_.wait(kTypingPace);
+            QTest::sendKeyEvent(QTest::Click, list, named->key, QString::fromLatin1(named->text), named->modifiers);
+        } else {
+            for (const QChar c : step) {
+                clock_.wait(kTypingPace);
+                if (c.unicode() < 0x20 || c.unicode() >= 0x7f) {
+                    QTest::sendKeyEvent(QTest::Click, list, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                } else if (c.isUpper()) {
+                    // QTest sends a Shift press of its own as well.
+                    QTest::keyPress(list, Qt::Key_Shift);
+                    QTest::keyClick(list, c.toLatin1(), Qt::ShiftModifier);
+                    QTest::keyRelease(list, Qt::Key_Shift, Qt::ShiftModifier);
+                } else {
+                    QTest::keyClick(list, c.toLatin1());
+                }
+            }
+        }
+    }
+}
 
 void WindowTest::startState() {
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvane"));
@@ -301,9 +456,6 @@ void WindowTest::enterInATextBoxDoesNothing() {
     QVERIFY(!f.calculate()->isDefault() && !f.reset()->isDefault());
 }
 
-// A person's typing pace, well within the list's pause.
-constexpr int kTypingPace = 250;  // milliseconds between keys
-
 // Typed while the list is closed, a name selects it, whatever it holds.
 void WindowTest::typingANameSelectsIt_data() {
     QTest::addColumn<QString>("typed");
@@ -322,13 +474,15 @@ void WindowTest::typingANameSelectsIt_data() {
                                               << "Porygon";
     QTest::newRow("no such name keeps the last found") << "Mewx"
                                                        << "Mewtwo";
+    QTest::newRow("a name that starts so, not one that holds it") << "Do"
+                                                                  << "Doduo";
 }
 
 void WindowTest::typingANameSelectsIt() {
     QFETCH(QString, typed);
     QFETCH(QString, selected);
     WindowState before = f.state();
-    QTest::keyClicks(f.species(), typed, Qt::NoModifier, kTypingPace);
+    typeAtPace(typed);
     QVERIFY2(QApplication::activePopupWidget() == nullptr, "the list opened");
     QCOMPARE(f.species()->currentText(), selected);
     WindowState after = f.state();
@@ -339,14 +493,216 @@ void WindowTest::typingANameSelectsIt() {
 // After a pause the next key starts a new name; the same letter again and
 // again steps through the names that start with it.
 void WindowTest::aPauseStartsANewName() {
-    QTest::keyClicks(f.species(), QStringLiteral("Nid"), Qt::NoModifier, kTypingPace);
+    typeAtPace(QStringLiteral("Nid"));
     QCOMPARE(f.species()->currentText(), QStringLiteral("Nidoran Female"));
-    QTest::qWait(std::max(orvane::SpeciesList::kTypingPause, QApplication::keyboardInputInterval()) + 200);
-    QTest::keyClicks(f.species(), QStringLiteral("Psy"), Qt::NoModifier, kTypingPace);
+    clock_.wait(TypingPause() + 200);
+    typeAtPace(QStringLiteral("Psy"));
     QCOMPARE(f.species()->currentText(), QStringLiteral("Psyduck"));
-    QTest::qWait(std::max(orvane::SpeciesList::kTypingPause, QApplication::keyboardInputInterval()) + 200);
-    QTest::keyClicks(f.species(), QStringLiteral("ccc"), Qt::NoModifier, kTypingPace);
+    clock_.wait(TypingPause() + 200);
+    typeAtPace(QStringLiteral("ccc"));
     QCOMPARE(f.species()->currentText(), QStringLiteral("Charizard"));  // Charmander, Charmeleon, Charizard
+}
+
+// "P", a pause, "s": the same name (Psyduck) or a new one (Squirtle).
+void WindowTest::howLongAPauseIs_data() {
+    QTest::addColumn<int>("desktopInterval");  // the desktop's keyboard input interval; 0: as it is
+    QTest::addColumn<int>("pause");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("a typing pace") << 0 << kTypingPace << "Psyduck";
+    QTest::newRow("a second") << 0 << 1000 << "Psyduck";
+    QTest::newRow("longer than a second") << 0 << 1001 << "Squirtle";
+    QTest::newRow("a shorter desktop interval leaves a second") << 200 << 1001 << "Squirtle";
+    QTest::newRow("within a longer desktop interval") << 3000 << 3000 << "Psyduck";
+    QTest::newRow("longer than a longer desktop interval") << 3000 << 3001 << "Squirtle";
+}
+
+void WindowTest::howLongAPauseIs() {
+    QFETCH(int, desktopInterval);
+    QFETCH(int, pause);
+    QFETCH(QString, selected);
+    if (desktopInterval > 0) {
+        QApplication::setKeyboardInputInterval(desktopInterval);
+    }
+    QVERIFY(QApplication::keyboardInputInterval() < 1000 || desktopInterval > 0);
+    typeAtPace(QStringLiteral("P"));
+    QCOMPARE(f.species()->currentText(), QStringLiteral("Pidgey"));
+    clock_.wait(pause - kTypingPace);  // typeAtPace waits the pace itself
+    typeAtPace(QStringLiteral("s"));
+    QCOMPARE(f.species()->currentText(), selected);
+}
+
+// In each language a name is found as its players type it: with or without
+// its accents, in any letter case, through a keyboard with real Shift
+// presses or through an input method; Japanese names also in hiragana,
+// half-width katakana or Latin letters.
+void WindowTest::typingANameInEveryLanguage_data() {
+    using orvane::Language;
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("steps");  // as type() takes them
+    QTest::addColumn<QString>("selected");
+    const auto row = [](const char* name, Language language, const QStringList& steps, const char* selected) {
+        QTest::newRow(name) << static_cast<int>(language) << steps << QString::fromUtf8(selected);
+    };
+    row("en: capitals with Shift", Language::English, {"Nidoran Male"}, "Nidoran Male");
+    row("en: Shift after a full stop", Language::English, {"Mr. Mime"}, "Mr. Mime");
+    row("en: Shift for an apostrophe's name", Language::English, {"Farfetch'd"}, "Farfetch'd");
+
+    row("ja: katakana", Language::Japanese, {"ヒトカゲ"}, "ヒトカゲ");
+    row("ja: hiragana", Language::Japanese, {"ひとかげ"}, "ヒトカゲ");
+    row("ja: half-width katakana", Language::Japanese, {"ﾋﾄﾃﾞﾏﾝ"}, "ヒトデマン");
+    row("ja: romanised", Language::Japanese, {"hitokage"}, "ヒトカゲ");
+    row("ja: romanised, with Shift", Language::Japanese, {"Porygon2"}, "ポリゴン２");
+    row("ja: a digit for the full-width one", Language::Japanese, {"ポリゴン2"}, "ポリゴン２");
+    row("ja: a kana is not its voiced kana", Language::Japanese, {"ハ"}, "ハクリュー");
+    row("ja: a kana keeps its voicing mark", Language::Japanese, {"ピ"}, "ピジョン");
+    row("ja: committed katakana", Language::Japanese, {"compose:ひとかげ", "commit:ヒトカゲ"}, "ヒトカゲ");
+    row("ja: committed hiragana", Language::Japanese, {"compose:ぴかちゅう", "commit:ぴかちゅう"}, "ピカチュウ");
+    row("ja: composing keeps the name going", Language::Japanese,
+        {"commit:ピ", "wait 600", "compose:っ", "wait 600", "compose:っぴ", "wait 600", "commit:ッピ"}, "ピッピ");
+    row("ja: what is composed selects nothing", Language::Japanese, {"compose:ひとかげ"}, "");
+
+    row("de", Language::German, {"Bisasam"}, "Bisasam");
+    row("de: in small letters", Language::German, {"glumanda"}, "Glumanda");
+    row("de: a digit", Language::German, {"Porygon2"}, "Porygon2");
+
+    row("fr: with its accent", Language::French, {"Salamèche"}, "Salamèche");
+    row("fr: without its accent", Language::French, {"Salameche"}, "Salamèche");
+    row("fr: without its accents", Language::French, {"Melofee"}, "Mélofée");
+    row("fr: in capitals", Language::French, {"SALAMECHE"}, "Salamèche");
+    row("fr: a small letter for an accented capital", Language::French, {"électhor"}, "Électhor");
+    row("fr: accents through dead keys", Language::French, {"M", "<Dead acute>", "élof", "<Dead acute>", "ée"},
+        "Mélofée");
+    row("fr: Shift after a full stop", Language::French, {"M. Mime"}, "M. Mime");
+
+    row("it: Shift after a full stop", Language::Italian, {"Mr. Mime"}, "Mr. Mime");
+    row("it: a plain apostrophe", Language::Italian, {"Farfetch'd"}, "Farfetch’d");
+    row("es: a name's symbol left out", Language::Spanish, {"Nidoran"}, "Nidoran♀");
+    row("es: Shift after a full stop", Language::Spanish, {"Mr. Mime"}, "Mr. Mime");
+
+    row("ko: committed", Language::Korean, {"commit:파이리"}, "파이리");
+    row("ko: committed syllable by syllable", Language::Korean,
+        {"compose:ㅍ", "compose:피", "commit:피 compose:ㅋ", "compose:카", "commit:카 compose:ㅊ", "compose:츄",
+         "commit:츄"},
+        "피카츄");
+    row("ko: as key events", Language::Korean, {"피카츄"}, "피카츄");
+}
+
+void WindowTest::typingANameInEveryLanguage() {
+    QFETCH(int, language);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, selected);
+    openIn(static_cast<orvane::Language>(language));
+    WindowState before = f.state();
+    type(steps);
+    QVERIFY2(QApplication::activePopupWidget() == nullptr, "the list opened");
+    QCOMPARE(f.species()->currentText(), selected);
+    WindowState after = f.state();
+    before.species = after.species;
+    QCOMPARE(after, before);
+}
+
+// A key that only changes the next one keeps the name going; a list key, and
+// a letter with Alt, end it; Space opens the list when no name is being typed.
+void WindowTest::keysWhileTypingAName_data() {
+    QTest::addColumn<QStringList>("steps");  // as type() takes them
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("Shift") << QStringList{"M", "<Shift>", "r. Mime"} << "Mr. Mime" << false;
+    QTest::newRow("Control") << QStringList{"M", "<Control>", "r. Mime"} << "Mr. Mime" << false;
+    QTest::newRow("Meta") << QStringList{"M", "<Meta>", "r. Mime"} << "Mr. Mime" << false;
+    QTest::newRow("AltGr") << QStringList{"M", "<AltGr>", "r. Mime"} << "Mr. Mime" << false;
+    QTest::newRow("Caps Lock") << QStringList{"M", "<Caps Lock>", "r. Mime"} << "Mr. Mime" << false;
+    QTest::newRow("Down ends the name") << QStringList{"Ch", "<Down>", "i"} << "Ivysaur" << false;
+    QTest::newRow("Home ends the name") << QStringList{"Ch", "<Home>", "i"} << "Ivysaur" << false;
+    QTest::newRow("a letter with Alt ends the name") << QStringList{"<Alt+P>", "i"} << "Ivysaur" << false;
+    QTest::newRow("Space in a name") << QStringList{"Mr.", "<Space>", "M"} << "Mr. Mime" << false;
+    QTest::newRow("Space once a list key ended the name")
+        << QStringList{"N", "<Down>", "<Space>"} << "Nidorina" << true;
+    QTest::newRow("a committed space with no name typed") << QStringList{"commit:\u3000"} << "" << true;
+    QTest::newRow("a committed space in a name")
+        << QStringList{"commit:Mr.", "commit:\u3000", "commit:M"} << "Mr. Mime" << false;
+}
+
+void WindowTest::keysWhileTypingAName() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, selected);
+    QFETCH(bool, opened);
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    type(steps);
+    const bool open = f.species()->view()->isVisible();
+    f.species()->hidePopup();
+    QCOMPARE(open, opened);
+    QCOMPARE(f.species()->currentText(), selected);
+}
+
+// The closed list, focused, tells input methods that it takes their text.
+void WindowTest::theClosedListTakesInputMethodText() {
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.species()->setFocus();
+    QTRY_VERIFY(f.species()->hasFocus());
+    QVERIFY(QGuiApplication::focusObject() == f.species());
+    QVERIFY(QInputMethod::queryFocusObject(Qt::ImEnabled, {}).toBool());
+}
+
+// Key events from the X server, as a keyboard sends them: xdotool types
+// through the XTEST extension, a capital as Shift pressed, the letter, Shift
+// released. On the US International layout "é" is AltGr and "e", and a dead
+// accent and its letter reach the list composed by Qt's own input method on
+// X. Each layout holds every key typed: a key that xdotool has to map first
+// may reach Qt once it has mapped it back.
+void WindowTest::realKeysOnX_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("layout");    // setxkbmap's
+    QTest::addColumn<QStringList>("keys");  // xdotool's arguments
+    QTest::addColumn<QString>("typed");     // the text they type
+    QTest::addColumn<QString>("selected");
+    const auto row = [](const char* name, orvane::Language language, const char* layout, const QStringList& keys,
+                        const char* typed, const char* selected) {
+        QTest::newRow(name) << static_cast<int>(language) << layout << keys << QString::fromUtf8(typed)
+                            << QString::fromUtf8(selected);
+    };
+    using orvane::Language;
+    row("en: Nidoran Male", Language::English, "us", {"type", "Nidoran Male"}, "Nidoran Male", "Nidoran Male");
+    row("en: Mr. Mime", Language::English, "us", {"type", "Mr. Mime"}, "Mr. Mime", "Mr. Mime");
+    row("fr: AltGr for the accented letters", Language::French, "us intl", {"type", "Mélofée"}, "Mélofée", "Mélofée");
+    row("fr: dead accents", Language::French, "us intl",
+        {"key", "M", "dead_acute", "e", "l", "o", "f", "dead_acute", "e", "e"}, "Mélofée", "Mélofée");
+}
+
+void WindowTest::realKeysOnX() {
+    QFETCH(int, language);
+    QFETCH(QString, layout);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, selected);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("needs an X server");
+    }
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    const QString setxkbmap = QStandardPaths::findExecutable(QStringLiteral("setxkbmap"));
+    QVERIFY2(!xdotool.isEmpty() && !setxkbmap.isEmpty(), "xdotool or setxkbmap is not installed");
+    const QStringList layoutAndVariant = layout.split(QLatin1Char(' '));
+    QStringList setLayout = {QStringLiteral("-layout"), layoutAndVariant[0]};
+    if (layoutAndVariant.size() > 1) {
+        setLayout << QStringLiteral("-variant") << layoutAndVariant[1];
+    }
+    QCOMPARE(QProcess::execute(setxkbmap, setLayout), 0);
+    openIn(static_cast<orvane::Language>(language));
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTRY_VERIFY(f.species()->hasFocus());
+    TypedText arrived(f.species());
+    QProcess typing;
+    keys.insert(1, QStringLiteral("--delay"));
+    keys.insert(2, QStringLiteral("30"));
+    typing.start(xdotool, keys);
+    // The window takes each key as it comes, as it would from a person.
+    QTRY_VERIFY_WITH_TIMEOUT(typing.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(typing.exitCode(), 0);
+    QTRY_COMPARE(arrived.text(), typed);
+    QCOMPARE(f.species()->currentText(), selected);
 }
 
 // Space opens the closed list when no name is being typed, as Alt+Down and
