@@ -176,6 +176,7 @@ private slots:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void enterInATextBoxDoesNothing();
+    void enterWithAModifierOrRepeatedPressesOnce();
     void typingANameSelectsIt_data();
     void typingANameSelectsIt();
     void aPauseStartsANewName();
@@ -438,6 +439,27 @@ void WindowTest::enterPressesTheFocusedButton() {
     QCOMPARE(f.level()->text(), QString());
     press(f.calculate());  // now refused: no level
     QCOMPARE(f.messages, QStringList{QStringLiteral("Please enter a level amount.")});
+}
+
+// Return with Ctrl or Alt is the desktop's or the menu's, not the button's;
+// a held Return presses once, however often the keyboard repeats it.
+void WindowTest::enterWithAModifierOrRepeatedPressesOnce() {
+    int presses = 0;
+    connect(f.reset(), &QPushButton::clicked, this, [&] { ++presses; });
+    f.reset()->setFocus(Qt::TabFocusReason);
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(f.reset(), key, modifier);
+        }
+    }
+    QCOMPARE(presses, 0);
+    QTest::sendKeyEvent(QTest::Press, f.reset(), Qt::Key_Return, QString(), Qt::NoModifier);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(f.reset(), &repeat);
+    }
+    QTest::sendKeyEvent(QTest::Release, f.reset(), Qt::Key_Return, QString(), Qt::NoModifier);
+    QCOMPARE(presses, 1);
 }
 
 // The window has no default button: Enter in a box calculates nothing.
