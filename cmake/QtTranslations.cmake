@@ -16,6 +16,9 @@ set(kept_contexts
   QSpiAccessibleBridge        # the roles AT-SPI clients hear
   QComboBox
   QGnomeTheme)
+# lconvert makes no folders; Ninja makes the outputs' folders, Make does not.
+get_filename_component(output_dir ${OUTPUT} DIRECTORY)
+file(MAKE_DIRECTORY ${output_dir})
 execute_process(COMMAND ${LCONVERT} -i ${INPUT} -o ${OUTPUT}.all.ts COMMAND_ERROR_IS_FATAL ANY)
 # One list element a line: the characters that CMake's lists treat apart
 # (";" and the brackets) stand in for, until the file is written.
