@@ -120,11 +120,23 @@ for file in $expected; do
     case $file in *.dll | *.exe) [ -n "${needed[$file]:-}" ] || fail "$file is shipped but nothing loads it" ;; esac
 done
 
-# The licences, as the installer shows them and as installed.
+# The licences, as the installer shows them and as installed: also those of
+# the names data, from the source and commit that the names files give, with
+# its holders' copyright line, and of Qt's embedded translations.
+data=$(dirname "$0")/../data
+names_commits=$(sed -n 's/.*(commit \([0-9a-f]*\)).*/\1/p' "$data/species-names.tsv" "$data/stat-names.tsv" | sort -u)
+[ -n "$names_commits" ] || fail "the names files under tests/data name no commit"
 for text in "MIT License" "GNU LESSER GENERAL PUBLIC LICENSE" "GNU GENERAL PUBLIC LICENSE" \
-    "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "$qt_source" "cmake -S qtbase -B build"; do
+    "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "$qt_source" "cmake -S qtbase -B build" \
+    "PokeAPI" "data/v2/csv/pokemon_species_names.csv" "data/v2/csv/stat_names.csv" $names_commits \
+    "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors." "BSD 3-Clause" \
+    "Redistribution and use in source and binary forms" "qt6-translations-l10n" "Qt Company GPL Exception 1.0"; do
     grep -q -F "$text" "$tree/LICENSES.txt" || fail "LICENSES.txt does not say \"$text\""
 done
+grep -q -F '<year> <owner>' "$tree/LICENSES.txt" && fail "LICENSES.txt holds the BSD licence template's placeholder"
+tr -d '\r' <"$tree/LICENSES.txt" | grep -x -F -A2 "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors." |
+    grep -q '^Redistribution and use in source and binary forms' ||
+    fail "LICENSES.txt does not give the names data's licence text under its holders' copyright line"
 grep -q -F "MUI_PAGE_LICENSE \"$build/LICENSES.txt\"" "$work/out/_CPack_Packages/win64/NSIS/project.nsi" ||
     fail "the installer shows no licence page with LICENSES.txt"
 
