@@ -5,6 +5,11 @@
 #
 # ORVANE_WINDOWS_QT is the prefix of a Qt built for MinGW (scripts/windows
 # builds one); QT_HOST_PATH is the host's Qt, whose moc, rcc and uic run here.
+# Qt for Windows has no Linguist tools: find_package(Qt6 COMPONENTS
+# LinguistTools) looks up every Qt6*Tools package under QT_HOST_PATH (and
+# QT_HOST_PATH_CMAKE_DIR) when cross-compiling, so that qt_add_translations
+# runs the host's lupdate and lrelease, and Qt6::lconvert is the host's too
+# (qt6-tools-dev, qt6-l10n-tools).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(ORVANE_MINGW_TRIPLE x86_64-w64-mingw32)

@@ -74,14 +74,26 @@ foreach(record source-version configure-line)
 endforeach()
 set(ORVANE_WINDOWS_QT_SOURCE "${qt_source-version}")
 execute_process(COMMAND dpkg-query -W "-f=\${Package} \${Version}\n" gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev
+                        qt6-translations-l10n
                 OUTPUT_VARIABLE mingw_versions OUTPUT_STRIP_TRAILING_WHITESPACE)
+# The licence of the names data, with its holders' copyright line in place of
+# the licence template's.
+set(names_copyright "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors.")
+file(READ ${PROJECT_SOURCE_DIR}/LICENSES/BSD-3-Clause.txt names_licence)
+string(REPLACE "Copyright (c) <year> <owner>." "${names_copyright}" names_licence "${names_licence}")
+if(NOT names_licence MATCHES "Paul Hallett")
+  message(FATAL_ERROR "LICENSES/BSD-3-Clause.txt no longer starts with the template's copyright line")
+endif()
+file(WRITE ${PROJECT_BINARY_DIR}/names-licence.txt "${names_licence}")
 set(notice_texts
   "Orvane (MIT)|${PROJECT_SOURCE_DIR}/LICENSE"
   "Qt and the libraries bundled with it (Debian's copyright file of ${qt_source-version})|/usr/share/doc/libqt6core6/copyright"
   "GNU Lesser General Public License version 3 (Qt)|/usr/share/common-licenses/LGPL-3"
   "GNU General Public License version 3 (referred to by the LGPL and by the GCC runtime)|/usr/share/common-licenses/GPL-3"
   "The GCC runtime and its GCC Runtime Library Exception (Debian's copyright file of GCC for MinGW-w64)|/usr/share/doc/gcc-mingw-w64-base/copyright"
-  "MinGW-w64 and its winpthreads (Debian's copyright file)|/usr/share/doc/mingw-w64-common/copyright")
+  "MinGW-w64 and its winpthreads (Debian's copyright file)|/usr/share/doc/mingw-w64-common/copyright"
+  "The names of the species and stats in the games' languages (PokeAPI, BSD-3-Clause)|${PROJECT_BINARY_DIR}/names-licence.txt"
+  "Qt's translations (Debian's copyright file of qt6-translations-l10n)|/usr/share/doc/qt6-translations-l10n/copyright")
 set(licences "Orvane ${PROJECT_VERSION} for Windows: licences and notices
 =================================================
 
@@ -107,6 +119,17 @@ This package also ships these libraries, unchanged, as DLLs:
   License version 3 with the GCC Runtime Library Exception (sections 4 and 5).
 - winpthreads: libwinpthread-1.dll, from MinGW-w64, under the MIT (expat) and BSD
   licences given in section 6.
+
+orvane.exe also holds:
+
+- The names of the 251 species and of the five stats in Japanese, German, French,
+  Italian, Spanish and Korean, from PokeAPI's data (data/v2/csv/pokemon_species_names.csv
+  and data/v2/csv/stat_names.csv, commit bbef3d99), under the BSD 3-Clause licence
+  (section 7): ${names_copyright} The names are Nintendo's trademarks.
+- Parts of Qt's translations into those languages (qtbase_ja.qm, qtbase_de.qm, qtbase_fr.qm,
+  qtbase_it.qm, qtbase_es.qm, qtbase_ko.qm: the texts of the message box, the text boxes'
+  menu and the key names), from Debian's qt6-translations-l10n, under the GNU General Public
+  License version 3 with The Qt Company GPL Exception 1.0 (sections 8 and 4).
 Versions of the Debian packages these were taken from:
 ${mingw_versions}
 ")

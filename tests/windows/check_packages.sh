@@ -4,7 +4,8 @@
 # Makes the Windows installer and ZIP of the build in a folder of its own and
 # checks them as a Windows user gets them: the files, the programs' version
 # resources (NEWS's newest version), icons and manifest, that exactly the DLLs
-# the program loads are shipped, stripped, the licences. Then installs the
+# the program loads are shipped, stripped, the licences, that the installer
+# shows its pages in Windows' display language. Then installs the
 # installer silently into a fresh Wine prefix, checks the Program Files
 # folder, the Start-menu entry and the uninstall registration, starts the
 # installed program on its own Xvfb and waits for its window "Orvane",
@@ -120,13 +121,59 @@ for file in $expected; do
     case $file in *.dll | *.exe) [ -n "${needed[$file]:-}" ] || fail "$file is shipped but nothing loads it" ;; esac
 done
 
-# The licences, as the installer shows them and as installed.
+# The licences, as the installer shows them and as installed: also those of
+# the names data, from the source and commit that the names files give, with
+# its holders' copyright line, and of Qt's embedded translations.
+data=$(dirname "$0")/../data
+names_commits=$(sed -n 's/.*(commit \([0-9a-f]*\)).*/\1/p' "$data/species-names.tsv" "$data/stat-names.tsv" | sort -u)
+[ -n "$names_commits" ] || fail "the names files under tests/data name no commit"
 for text in "MIT License" "GNU LESSER GENERAL PUBLIC LICENSE" "GNU GENERAL PUBLIC LICENSE" \
-    "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "$qt_source" "cmake -S qtbase -B build"; do
+    "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "$qt_source" "cmake -S qtbase -B build" \
+    "PokeAPI" "data/v2/csv/pokemon_species_names.csv" "data/v2/csv/stat_names.csv" $names_commits \
+    "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors." "BSD 3-Clause" \
+    "Redistribution and use in source and binary forms" "qt6-translations-l10n" "Qt Company GPL Exception 1.0"; do
     grep -q -F "$text" "$tree/LICENSES.txt" || fail "LICENSES.txt does not say \"$text\""
 done
+grep -q -F '<year> <owner>' "$tree/LICENSES.txt" && fail "LICENSES.txt holds the BSD licence template's placeholder"
+tr -d '\r' <"$tree/LICENSES.txt" | grep -x -F -A2 "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors." |
+    grep -q '^Redistribution and use in source and binary forms' ||
+    fail "LICENSES.txt does not give the names data's licence text under its holders' copyright line"
 grep -q -F "MUI_PAGE_LICENSE \"$build/LICENSES.txt\"" "$work/out/_CPack_Packages/win64/NSIS/project.nsi" ||
     fail "the installer shows no licence page with LICENSES.txt"
+
+echo "-- The installer's pages in Windows' display language"
+# Wine's locale, from LC_ALL, is Windows' display language. The installer
+# holds NSIS's language tables and shows that language's, or its primary
+# language's, English for one it has not: its title is NSIS's own caption.
+while IFS='|' read -r locale title; do
+    LC_ALL=$locale LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
+    pids+=($!)
+    setup=${pids[-1]}
+    shown=
+    for _ in $(seq 60); do
+        window=$(xdotool search --onlyvisible --name 'Orvane' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && shown=$(xdotool getwindowname "$window" 2>/dev/null || true)
+        [ -n "$shown" ] && break
+        kill -0 "$setup" 2>/dev/null || fail "the installer ended in $locale: $(cat "$work/setup.log")"
+        sleep 0.5
+    done
+    [ "$shown" = "$title" ] || fail "in $locale the installer's title is \"$shown\", not \"$title\""
+    kill "$setup"
+    wait "$setup" 2>/dev/null || true
+    for _ in $(seq 40); do
+        xdotool search --name 'Orvane' >/dev/null 2>&1 || break
+        sleep 0.25
+    done
+done <<'EOF'
+de_DE.UTF-8|Installation von Orvane
+de_AT.UTF-8|Installation von Orvane
+fr_FR.UTF-8|Installation de Orvane
+it_IT.UTF-8|Installazione di Orvane
+es_ES.UTF-8|Instalación de Orvane
+ja_JP.UTF-8|Orvane セットアップ
+ko_KR.UTF-8|Orvane 설치
+en_US.UTF-8|Orvane Setup
+EOF
 
 echo "-- Installing silently into a fresh Wine prefix"
 wine "$installer" /S
