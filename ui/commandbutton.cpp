@@ -11,17 +11,20 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
 }
 
 // Return, and Enter of the keypad, alone: with Alt or Ctrl the key is the
-// desktop's or the menu's.
+// desktop's or the menu's, whatever the platform's theme makes a button of it
+// (GNOME's presses a button by Return with any modifier).
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!enter) {
+        QPushButton::keyPressEvent(event);
+    } else if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (!event->isAutoRepeat()) {
             click();
         }
         event->accept();
-        return;
+    } else {
+        event->ignore();
     }
-    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace orvane

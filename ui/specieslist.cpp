@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <chrono>
@@ -65,6 +67,32 @@ bool ChangesTheNextKey(int key) {
     }
 }
 
+// The window's style with the open list as a plain list, as Windows' style
+// opens it. A style whose pick-only list opens as a menu over the box
+// (SH_ComboBox_Popup; Fusion, the default on Linux) ignores the list's
+// maximum of visible rows and shows every item: 251 names as tall as the
+// screen, over the window and its title bar, and on Wayland, where the
+// compositor keeps a popup on the screen, slid to the screen's top. One for
+// every list, kept until the application ends.
+class PlainListStyle final : public QProxyStyle {
+public:
+    explicit PlainListStyle(const QString& key) : QProxyStyle(key) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    static QStyle* instance() {
+        static auto* const style = [] {
+            auto* created = new PlainListStyle(QApplication::style()->name());
+            created->setParent(qApp);
+            return created;
+        }();
+        return style;
+    }
+};
+
 QString Printable(const QString& text) {
     QString printable;
     std::copy_if(text.begin(), text.end(), std::back_inserter(printable), [](QChar c) { return c.isPrint(); });
@@ -78,6 +106,11 @@ SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent), clock_(&SteadyMil
     // Japanese and Korean are typed through an input method, which sends
     // its text only to a widget that takes it.
     setAttribute(Qt::WA_InputMethodEnabled);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this) != 0) {
+        setStyle(PlainListStyle::instance());
+    }
 }
 
 void SpeciesList::setClock(Clock clock) {

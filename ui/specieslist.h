@@ -33,6 +33,12 @@ namespace orvane {
 // no name is being typed. A key that extends the name to none of the items
 // keeps the selection; typing one letter again and again steps through the
 // items that start with it.
+//
+// The open list is a plain list just below the box (above it where the
+// screen has no room below), at most maxVisibleItems() rows tall, with the
+// chosen item in view, in every style: styles that open a pick-only list as
+// a menu over its box (Fusion) show every item at once and would make the
+// 251 names as tall as the screen.
 class SpeciesList final : public QComboBox {
 public:
     // Milliseconds of a steady clock: the pauses between keys are measured on it.

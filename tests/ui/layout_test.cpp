@@ -31,6 +31,12 @@ namespace {
 // where not.
 enum Growth { kNone, kRight, kLeft, kCaption };
 
+// Wayland lets the compositor, not the program, place a window.
+bool Wayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+const char* const kCompositorPlaces = "on Wayland the compositor places the window";
+
 // The languages, by their codes, as rows of a test's data.
 void AddLanguageColumn() {
     QTest::addColumn<QString>("language");
@@ -65,6 +71,9 @@ private slots:
     void layoutFollowsTheFont();
     void speciesPopupShowsEveryNameWhole_data();
     void speciesPopupShowsEveryNameWhole();
+    void speciesPopupOpensAtTheBox_data();
+    void speciesPopupOpensAtTheBox();
+    void aMenuOverTheBoxShowsEveryItem();
     void controlsOnePixelTooSmallGrow();
     void columnsMoveByWhatIsNeeded_data();
     void columnsMoveByWhatIsNeeded();
@@ -125,6 +134,9 @@ void LayoutTest::windowFrameAndClientArea() {
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!f.window->windowIcon().pixmap(32, 32).isNull());
 
+    if (Wayland()) {
+        QSKIP(kCompositorPlaces);
+    }
     // Centred on the screen it opened on. The frame that the platform adds
     // when the window is first shown is not known before, so the centre may
     // be off by the frame's margins.
@@ -488,7 +500,9 @@ void LayoutTest::layoutFollowsTheFont() {
     const auto fitsOrAtTheDesignScale = [&] {
         const QRect frame = f.window->frameGeometry();
         const bool larger = frame.width() > available.width() || frame.height() > available.height();
-        return available.contains(frame) || (pixels == 12 && larger);
+        // On Wayland the compositor places the window: its size fits.
+        const bool fits = Wayland() ? !larger : available.contains(frame);
+        return fits || (pixels == 12 && larger);
     };
     QTRY_VERIFY2(fitsOrAtTheDesignScale(), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
                                                           .arg(f.window->frameGeometry().x())
@@ -540,6 +554,102 @@ void LayoutTest::speciesPopupShowsEveryNameWhole() {
     list->hidePopup();
     QVERIFY2(clipped.isEmpty(),
              qPrintable(clipped.join(QStringLiteral(", ")) + QStringLiteral(" of %1").arg(view->viewport()->width())));
+}
+
+void LayoutTest::speciesPopupOpensAtTheBox_data() {
+    QTest::addColumn<QString>("chosen");  // none when empty
+    QTest::addColumn<bool>("roomBelow");  // for the open list below the box
+    QTest::newRow("none chosen") << "" << true;
+    QTest::newRow("the first chosen") << "Bulbasaur" << true;
+    QTest::newRow("one in the middle chosen") << "Mew" << true;
+    QTest::newRow("the last chosen") << "Celebi" << true;
+    QTest::newRow("no room below the box") << "Mew" << false;
+}
+
+// The open list is a plain list of maxVisibleItems() whole rows, as wide as
+// the box at least, just below it (above it where the screen has no room
+// below), with the chosen name in view, on the screen.
+void LayoutTest::speciesPopupOpensAtTheBox() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, roomBelow);
+    QComboBox* list = f.species();
+    const QRect screen = f.window->screen()->availableGeometry();
+    if (!roomBelow) {
+        if (Wayland()) {
+            QSKIP(kCompositorPlaces);
+        }
+        // The box's bottom edge 100 pixels above the screen's.
+        const int up = list->mapToGlobal(QPoint(0, list->height())).y() - (screen.bottom() - 100);
+        f.window->move(f.window->pos() - QPoint(0, up));
+        QTRY_COMPARE(list->mapToGlobal(QPoint(0, list->height())).y(), screen.bottom() - 100);
+    }
+    list->setCurrentIndex(list->findText(chosen));
+    QCOMPARE(list->currentIndex() >= 0, !chosen.isEmpty());
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect open = view->window()->geometry();
+    const QRect box(list->mapToGlobal(QPoint(0, 0)), list->size());
+    const QRect firstRow = view->visualRect(view->model()->index(0, 0));
+    const int rowHeight = view->sizeHintForRow(0);
+    const int viewportHeight = view->viewport()->height();
+    const QRect shown = view->viewport()->rect();
+    const QModelIndex current = view->currentIndex();
+    const QRect currentRow = view->visualRect(current);
+    list->hidePopup();
+
+    const QString where = QStringLiteral("list %1,%2 %3x%4 for the box %5,%6 %7x%8")
+                              .arg(open.x())
+                              .arg(open.y())
+                              .arg(open.width())
+                              .arg(open.height())
+                              .arg(box.x())
+                              .arg(box.y())
+                              .arg(box.width())
+                              .arg(box.height());
+    QVERIFY(rowHeight > 0);
+    QVERIFY2(viewportHeight / rowHeight == list->maxVisibleItems(), qPrintable(where));
+    QVERIFY2(open.left() == box.left() && open.width() >= box.width(), qPrintable(where));
+    // Its edge on the box's, within a pixel.
+    if (roomBelow) {
+        QVERIFY2(qAbs(open.top() - (box.bottom() + 1)) <= 1, qPrintable(where));
+    } else {
+        QVERIFY2(qAbs(open.bottom() + 1 - box.top()) <= 1, qPrintable(where));
+    }
+    QVERIFY2(screen.contains(open), qPrintable(where));
+    if (chosen.isEmpty()) {
+        QCOMPARE(firstRow.top(), 0);
+    } else {
+        QCOMPARE(current.row(), list->currentIndex());
+        QVERIFY2(shown.contains(currentRow),
+                 qPrintable(QStringLiteral("row %1 at %2").arg(chosen).arg(currentRow.y())));
+    }
+}
+
+// Why the species list opens a plain list: a style that opens a pick-only
+// list as a menu over its box (Fusion, QStyle::SH_ComboBox_Popup) ignores
+// maxVisibleItems() and shows every item, the 251 names as tall as the screen.
+void LayoutTest::aMenuOverTheBoxShowsEveryItem() {
+    QComboBox plain;
+    QStyleOptionComboBox option;
+    option.initFrom(&plain);
+    option.editable = false;
+    if (plain.style()->styleHint(QStyle::SH_ComboBox_Popup, &option, &plain) == 0) {
+        QSKIP("this style opens a plain list");
+    }
+    for (int i = 0; i < f.species()->count(); ++i) {
+        plain.addItem(f.species()->itemText(i));
+    }
+    plain.setCurrentIndex(150);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    plain.showPopup();
+    QTRY_VERIFY(plain.view()->isVisible());
+    const int height = plain.view()->window()->height();
+    const int rows = plain.view()->viewport()->height() / plain.view()->sizeHintForRow(0);
+    plain.hidePopup();
+    QVERIFY2(rows > plain.maxVisibleItems(), qPrintable(QString::number(rows)));
+    QVERIFY2(height >= plain.screen()->availableGeometry().height(), qPrintable(QString::number(height)));
 }
 
 // The grow rules at the pixel: a control one pixel too small for what it

@@ -76,6 +76,16 @@ private:
     QStringList seen_;
 };
 
+// Wayland leaves the keyboard to the compositor: a program cannot activate
+// its own window, and a compositor without a keyboard (weston's headless
+// backend) activates none. What needs the keyboard's focus is checked where
+// the window has it.
+bool NoKeyboardFocus(const QWidget* window) {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           !QTest::qWaitFor([window] { return window->windowHandle()->isActive(); }, 1000);
+}
+const char* const kNoKeyboardFocus = "the compositor gives the window no keyboard focus";
+
 // The species list's clock, which a test moves on: typing runs at full speed
 // and every pause is exactly as long as the test says.
 class TypingClock {
@@ -330,6 +340,10 @@ void WindowTest::startState() {
     for (int i = 0; i < statCaptions.size(); ++i) {
         QCOMPARE(f.find<QLabel>(Indexed("statlbl", i))->text(), statCaptions[i]);
     }
+    QVERIFY(f.window->focusWidget() == f.species());
+    if (NoKeyboardFocus(f.window.get())) {
+        QSKIP(kNoKeyboardFocus);
+    }
     QVERIFY(QApplication::focusWidget() == f.species());
 }
 
@@ -409,6 +423,9 @@ void WindowTest::tabIntoAnOptionButtonShowsItsFocus() {
     QTRY_VERIFY(f.level()->hasFocus());
     QTest::qWait(50);
     const QImage unfocused = OnScreen(f.option(0));
+    if (unfocused.isNull()) {
+        QSKIP("the platform shows no program the screen (Wayland)");
+    }
     QTest::keyClick(f.level(), Qt::Key_Tab);
     QVERIFY(f.option(0)->hasFocus());
     QTRY_VERIFY2(OnScreen(f.option(0)) != unfocused, "no focus indicator");
@@ -467,11 +484,12 @@ void WindowTest::enterInATextBoxDoesNothing() {
     f.enter(kBulbasaurAt10);
     f.action("complexmnu")->trigger();
     const WindowState before = f.state();
+    const bool keyboard = !NoKeyboardFocus(f.window.get());
     for (QLineEdit* box : {f.level(), f.stat(0), f.effort(4)}) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY(box->hasFocus());
+        QVERIFY(keyboard ? box->hasFocus() : f.window->focusWidget() == box);
     }
     QCOMPARE(f.state(), before);
     QVERIFY(f.messages.isEmpty());
@@ -662,6 +680,9 @@ void WindowTest::keysWhileTypingAName() {
 void WindowTest::theClosedListTakesInputMethodText() {
     QApplication::setActiveWindow(f.window.get());
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    if (NoKeyboardFocus(f.window.get())) {
+        QSKIP(kNoKeyboardFocus);
+    }
     f.species()->setFocus();
     QTRY_VERIFY(f.species()->hasFocus());
     QVERIFY(QGuiApplication::focusObject() == f.species());

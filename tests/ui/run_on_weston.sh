@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
+# Runs a command as a client of a Wayland compositor of its own: weston's
+# headless backend on a 1280x800 screen, drawn by its pixman renderer (so that
+# the screen can be grabbed), with weston's desktop shell, which places and
+# focuses windows as on a desktop, on a socket and in an XDG_RUNTIME_DIR of
+# its own, and Qt's wayland platform. Needs no display of the caller's; stops
+# the compositor when the command ends.
+#   run_on_weston.sh [--qt-text-input] COMMAND [ARGS...]
+# weston runs with its debug protocols, so that weston-screenshooter, run by
+# the command, saves the screen as a PNG in its working folder.
+set -euo pipefail
+qt_text_input=false
+if [ "${1:-}" = --qt-text-input ]; then
+    qt_text_input=true
+    shift
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+# No user's settings change the compositor or the program.
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+unset DISPLAY
+socket=orvane-test
+# The timeout ends a compositor that outlives this script (killed itself).
+timeout 900 weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 \
+    --socket="$socket" --no-config --idle-time=0 --debug >"$work/weston.log" 2>&1 &
+pids+=("$!")
+for _ in $(seq 300); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    kill -0 "${pids[0]}" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
+    cat "$work/weston.log" >&2
+    echo "weston did not start" >&2
+    exit 1
+fi
+export WAYLAND_DISPLAY=$socket
+
+export QT_QPA_PLATFORM=wayland
+# The desktop stands in for GNOME's, whose compositor also leaves the title
+# bar to the program: Qt takes its GNOME platform theme, as in a GNOME
+# session. (Qt 6.4's generic theme makes its default font before a Wayland
+# screen is known, at 100 dots per inch instead of the screen's 96: 13
+# pixels instead of 12.)
+export XDG_CURRENT_DESKTOP=GNOME
+# The headless backend has no seat (no keyboard, no pointer), and Qt 6.4's
+# Wayland text input, which it uses where the compositor offers text input,
+# reads the seat's without looking whether there is one: focusing a control
+# or opening a list crashes. The program takes its input methods through
+# Qt's compose table instead, as on xcb; with --qt-text-input it keeps Qt's
+# own (the test that shows the fault).
+if ! $qt_text_input; then
+    export QT_IM_MODULE=compose
+fi
+status=0
+"$@" || status=$?
+exit "$status"
