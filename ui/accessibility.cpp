@@ -40,7 +40,7 @@ namespace orvane::accessibility {
 namespace {
 
 // The windows given to Install: only their controls get the interfaces below.
-QList<QPointer<QWidget>>& Windows() {
+QList<QPointer<QWidget>>& Served() {
     static QList<QPointer<QWidget>> windows;
     return windows;
 }
@@ -57,7 +57,7 @@ bool Owns(const QObject* window, const QObject* object) {
 }
 
 bool InOrvaneWindow(const QObject* object) {
-    return std::any_of(Windows().cbegin(), Windows().cend(),
+    return std::any_of(Served().cbegin(), Served().cend(),
                        [object](const QPointer<QWidget>& window) { return Owns(window, object); });
 }
 
@@ -520,7 +520,7 @@ QAccessibleInterface* Factory(const QString& /*classname*/, QObject* object) {
 // before the box handles the event does not help: the toolkit tells of it
 // again afterwards, and Orca 43 drops a state change that an equal one
 // follows.) It can go when qtTellsALineEditsSelectionBeforeItsFocus
-// (accessibility_test) fails.
+// (accessibility_test_atspi, with the bridge on) fails.
 class FocusFirst final : public QObject {
 public:
     explicit FocusFirst(QWidget* window) : QObject(window), window_(window) {}
@@ -584,7 +584,9 @@ private:
             passOn_(event);
             return;
         }
-        // To the toolkit's bridge, which gets what no handler takes.
+        // To the toolkit's bridge, which gets what no handler takes. (A table's
+        // model change, which the toolkit hands the table first, would reach
+        // the table twice so; none comes while a box takes the focus.)
         QAccessible::installUpdateHandler(nullptr);
         QAccessible::updateAccessibility(event);
         QAccessible::installUpdateHandler(&Sort);
@@ -658,8 +660,8 @@ void Install(QWidget* window) {
         return true;
     }();
     Q_UNUSED(installed);
-    Windows().removeAll(nullptr);
-    Windows().append(window);
+    Served().removeAll(nullptr);
+    Served().append(window);
     qApp->installEventFilter(new FocusFirst(window));
     qApp->installEventFilter(new LateAltKeepsMenu(window));
 #else

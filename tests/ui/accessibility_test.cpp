@@ -9,7 +9,9 @@
 //
 // Beside each workaround of a toolkit fault (ui/accessibility.cpp), a test of
 // Qt's own widget shows the fault itself: once it fails, the toolkit is
-// mended and the workaround can go. The toolkit tells clients nothing while
+// mended and the workaround can go. (The faults that only the bus shows, of
+// the check items and the late Alt, are shown by the toolkit part of
+// tests/a11y/atspi_test.py.) The toolkit tells clients nothing while
 // no accessibility bridge is active, as on the offscreen platform: the tests
 // of what clients are told run in accessibility_test_atspi, on xcb with Qt's
 // AT-SPI bridge on, and are skipped here.
@@ -61,7 +63,7 @@ Run AttributeRun(QObject* box, int offset) {
 // a platform that has one (AT-SPI starts as the event loop runs).
 bool BridgeActive() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+        return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
     }
     return QAccessible::isActive();
 }
