@@ -1,28 +1,81 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // SPDX-License-Identifier: MIT
+//
+// Each class below answers one fault of Qt 6.4's AT-SPI bridge (the Linux
+// desktop's accessibility bus), or of how Orca 43 meets it, and says how to
+// tell when it can go: a test that shows the toolkit's fault itself, beside
+// the test of the workaround (tests/ui/accessibility_test.cpp, or the
+// toolkit part of tests/a11y/atspi_test.py), fails once the toolkit is mended.
+// Qt builds without that bridge (Windows, which speaks UI Automation) have
+// none of these faults and use Qt's own accessible interfaces throughout.
 #include "ui/accessibility.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
+#include <QWidget>
+
+#if QT_CONFIG(accessibility_atspi_bridge)
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
+#endif
 
 namespace orvane::accessibility {
+
+#if QT_CONFIG(accessibility_atspi_bridge)
 namespace {
+
+// The windows given to Install: only their controls get the interfaces below.
+QList<QPointer<QWidget>>& Served() {
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// Whether `object` belongs to `window`, popups (which are windows of their
+// own) included.
+bool Owns(const QObject* window, const QObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (object == window) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InOrvaneWindow(const QObject* object) {
+    return std::any_of(Served().cbegin(), Served().cend(),
+                       [object](const QPointer<QWidget>& window) { return Owns(window, object); });
+}
+
+// Whether the bridge serves a screen reader: the toolkit tells activation
+// observers when it starts and stops.
+class ReaderWatch final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { active_ = active; }
+    [[nodiscard]] bool active() const { return active_; }
+
+private:
+    bool active_ = QAccessible::isActive();
+};
+
+ReaderWatch& Reader() {
+    static ReaderWatch watch;
+    return watch;
+}
 
 // "&Recalculate" as it reads: "Recalculate" ("&&" is a literal "&").
 QString WithoutMnemonic(const QString& caption) {
@@ -50,38 +103,6 @@ QString MnemonicKey(const QString& caption) {
     return {};
 }
 
-// The caption of the label that names `widget` (its buddy), if any.
-QString BuddyCaption(const QWidget* widget) {
-    if (widget->parentWidget() == nullptr) {
-        return {};
-    }
-    const auto labels = widget->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    for (const QLabel* label : labels) {
-        if (label->buddy() == widget) {
-            return WithoutMnemonic(label->text());
-        }
-    }
-    return {};
-}
-
-// The name a control is read by: its own accessible name, else the caption of
-// the label it is the buddy of.
-QString NameOf(const QWidget* widget) {
-    const QString name = widget->accessibleName();
-    return name.isEmpty() ? BuddyCaption(widget) : name;
-}
-
-// Whether `object` belongs to `window`, popups (which are windows of their
-// own) included.
-bool Owns(const QObject* window, const QObject* object) {
-    for (; object != nullptr; object = object->parent()) {
-        if (object == window) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The text run that a reader asks about: the whole text, or nothing when
 // the offset lies outside it.
 QString WholeRun(int offset, int length, int* start, int* end) {
@@ -94,22 +115,26 @@ QString WholeRun(int offset, int length, int* start, int* end) {
     return {};
 }
 
-// A plain text's slice between two offsets, clamped to the text.
-QString Slice(const QString& text, int start, int end) {
-    const auto length = static_cast<int>(text.size());
-    if (end < 0 || end > length) {
-        end = length;
-    }
-    start = std::clamp(start, 0, end);
-    return text.mid(start, end - start);
-}
-
-// A single-line text box.
-class LineEditAccessible final : public QAccessibleWidget,
-                                 public QAccessibleTextInterface,
-                                 public QAccessibleEditableTextInterface {
+// A text box whose attribute run covers its whole text.
+//
+// Qt 6.4's own interface of a line edit answers every attribute run with an
+// empty one, from the offset to itself, where AT-SPI asks for the run that
+// holds the offset; Orca 43 builds the line it speaks from the runs and says
+// "1" for "10". Qt's own class is not exported and is made only as the box's
+// one registered interface, so it can be neither derived from nor wrapped:
+// this one answers as Qt's does for the window's boxes (normal echo, no
+// validator), the run aside; it measures where a character is drawn from the
+// caret, as Qt's own measure uses its private text layout, and clamps a
+// client's edits to the text. It can go when qtLineEditReportsAnEmptyRun
+// (accessibility_test) fails.
+class WholeRunTextBox final : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface {
 public:
-    explicit LineEditAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit WholeRunTextBox(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
@@ -122,16 +147,8 @@ public:
     }
 
     [[nodiscard]] QString text(QAccessible::Text type) const override {
-        switch (type) {
-        case QAccessible::Value:
-            return shown();
-        case QAccessible::Name:
-            return NameOf(box());
-        default:
-            return QAccessibleWidget::text(type);
-        }
+        return type == QAccessible::Value ? box()->text() : QAccessibleWidget::text(type);
     }
-
     void setText(QAccessible::Text type, const QString& text) override {
         if (type == QAccessible::Value) {
             box()->setText(text);
@@ -139,22 +156,23 @@ public:
             QAccessibleWidget::setText(type, text);
         }
     }
-
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
         state.readOnly = box()->isReadOnly();
-        state.editable = !box()->isReadOnly();
-        state.passwordEdit = box()->echoMode() != QLineEdit::Normal;
         state.selectableText = true;
         return state;
     }
 
     // Text.
+    [[nodiscard]] QString attributes(int offset, int* start, int* end) const override {
+        return WholeRun(offset, characterCount(), start, end);
+    }
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
-        if (index == 0 && box()->hasSelectedText()) {
+        if (index == 0) {
             *start = box()->selectionStart();
-            *end = box()->selectionEnd();
+            *end = *start + static_cast<int>(box()->selectedText().size());
         }
     }
     [[nodiscard]] int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
@@ -171,13 +189,14 @@ public:
     }
     [[nodiscard]] int cursorPosition() const override { return box()->cursorPosition(); }
     void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-    [[nodiscard]] QString text(int start, int end) const override { return Slice(shown(), start, end); }
-    [[nodiscard]] int characterCount() const override { return static_cast<int>(shown().size()); }
-
-    // Where a character is drawn, in screen coordinates: measured from the
-    // caret, which the box places where it draws the text (scrolled or not).
+    [[nodiscard]] QString text(int start, int end) const override {
+        return start > end ? QString() : box()->text().mid(start, end - start);
+    }
+    [[nodiscard]] int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    // In screen coordinates, measured from the caret, which the box places
+    // where it draws the text (scrolled or not).
     [[nodiscard]] QRect characterRect(int offset) const override {
-        const QString text = shown();
+        const QString text = box()->text();
         if (offset < 0 || offset >= text.size()) {
             return {};
         }
@@ -189,16 +208,11 @@ public:
         return {box()->mapToGlobal(glyph.topLeft()), glyph.size()};
     }
     [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
-        for (int offset = 0; offset < characterCount(); ++offset) {
-            if (characterRect(offset).contains(point)) {
-                return offset;
-            }
-        }
-        return -1;
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
     }
-    void scrollToSubstring(int /*start*/, int end) override { box()->setCursorPosition(end); }
-    [[nodiscard]] QString attributes(int offset, int* start, int* end) const override {
-        return WholeRun(offset, characterCount(), start, end);
+    void scrollToSubstring(int start, int end) override {
+        box()->setCursorPosition(end);
+        box()->setCursorPosition(start);
     }
 
     // Editable text.
@@ -214,17 +228,29 @@ public:
 
 private:
     [[nodiscard]] QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
-    [[nodiscard]] QString shown() const { return box()->displayText(); }
 };
 
-void SayChosen(QComboBox* list);
-
-// A pick-only drop-down list: its one child is the list of items; its value
-// and text are the chosen item's.
-class ComboBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+// A pick-only drop-down list, named by its label, whose text is its chosen
+// item with a caret that moves at each new choice.
+//
+// Qt 6.4's own interface of a combo box on Linux is named after its chosen
+// item (its label is only a relation), has no text and so no caret, and has
+// the bridge tell a new choice as a change of that name and of a selection
+// that the list does not offer. Named by its label, as the window's controls
+// are, the list would change silently while closed (arrow keys, typing). A
+// reader says the line at a caret that moves after a line-wise key (Up, Down,
+// Page Up, Page Down): the caret of the chosen item's text moves to its other
+// end at each change, as one that stayed put would be ignored. It can go when
+// qtComboBoxIsNamedByItsItemWithoutACaret (accessibility_test) fails and Orca
+// says the new choice of Qt's own list.
+class ChosenItemList final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ComboBoxAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
-        QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { SayChosen(list); });
+    explicit ChosenItemList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
+        QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
+            if (auto* iface = dynamic_cast<ChosenItemList*>(QAccessible::queryAccessibleInterface(list))) {
+                iface->chosenChanged();
+            }
+        });
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -234,26 +260,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // Tells clients that the chosen item changed while the list is closed.
-    // A reader says the line at a caret that moves after a line-wise key
-    // (Up, Down, Page Up, Page Down), so the caret of the chosen item's text
-    // moves: to its other end at each change, as a caret that stayed put would
-    // be ignored.
-    void chosenChanged() {
-        caretAtEnd_ = !caretAtEnd_;
-        QAccessibleTextCursorEvent event(list(), cursorPosition());
-        QAccessible::updateAccessibility(&event);
-    }
-
     [[nodiscard]] QString text(QAccessible::Text type) const override {
-        switch (type) {
-        case QAccessible::Value:
-            return chosen();
-        case QAccessible::Name:
-            return NameOf(list());
-        default:
-            return QAccessibleWidget::text(type);
-        }
+        return type == QAccessible::Value ? chosen() : QAccessibleWidget::text(type);
     }
 
     [[nodiscard]] int childCount() const override { return 1; }
@@ -282,7 +290,7 @@ public:
     }
     [[nodiscard]] QStringList keyBindingsForAction(const QString& /*name*/) const override { return {}; }
 
-    // Text: the chosen item's, read only, without a caret of its own.
+    // Text: the chosen item's, read only.
     void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
     [[nodiscard]] int selectionCount() const override { return 0; }
     void addSelection(int /*start*/, int /*end*/) override {}
@@ -290,13 +298,31 @@ public:
     void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
     [[nodiscard]] int cursorPosition() const override { return caretAtEnd_ ? characterCount() : 0; }
     void setCursorPosition(int /*position*/) override {}
-    [[nodiscard]] QString text(int start, int end) const override { return Slice(chosen(), start, end); }
+    [[nodiscard]] QString text(int start, int end) const override {
+        const QString text = chosen();
+        const auto length = static_cast<int>(text.size());
+        end = end < 0 || end > length ? length : end;
+        start = std::clamp(start, 0, end);
+        return text.mid(start, end - start);
+    }
     [[nodiscard]] int characterCount() const override { return static_cast<int>(chosen().size()); }
     [[nodiscard]] QRect characterRect(int /*offset*/) const override { return {}; }
     [[nodiscard]] int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
     void scrollToSubstring(int /*start*/, int /*end*/) override {}
     [[nodiscard]] QString attributes(int offset, int* start, int* end) const override {
         return WholeRun(offset, characterCount(), start, end);
+    }
+
+    // Tells clients that the chosen item changed while the list has the
+    // focus and is closed.
+    void chosenChanged() {
+        const QWidget* popup = QApplication::activePopupWidget();
+        if (!list()->hasFocus() || (popup != nullptr && list()->isAncestorOf(popup))) {
+            return;
+        }
+        caretAtEnd_ = !caretAtEnd_;
+        QAccessibleTextCursorEvent event(list(), cursorPosition());
+        QAccessible::updateAccessibility(&event);
     }
 
 private:
@@ -306,13 +332,18 @@ private:
     bool caretAtEnd_ = false;
 };
 
-// An item of a drop-down menu. A check item is a check box, checked or not:
-// the toolkit's AT-SPI bridge passes on neither a checkable state nor a
-// check-menu-item role, and a reader says "not checked" only of an item that
-// is known to be checkable.
-class MenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+// An item of a drop-down menu, a check item (checkable QAction) being a check
+// box, checked or not, whose action is Toggle and closes the menu as choosing
+// it from the keyboard does.
+//
+// Qt 6.4's bridge passes on no checkable state, and the toolkit has no check
+// menu item role; Orca 43 says "not checked" only of an item known to be
+// checkable, so an unchecked check item sounds like a plain one. It can go,
+// with the menu below, when the toolkit part of atspi_test finds Qt's own
+// check item checkable.
+class CheckBoxMenuItem final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    MenuItemAccessible(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+    CheckBoxMenuItem(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
@@ -400,10 +431,12 @@ private:
     QPointer<QAction> action_;
 };
 
-// A drop-down menu: its items, in their order, as the items above.
-class MenuAccessible final : public QAccessibleWidget {
+// A drop-down menu of the items above, named by its title: Qt 6.4's own menu
+// finds only items of the menu item and separator roles among its children,
+// so a check box item would have no place in it. It goes with the items.
+class CheckBoxItemsMenu final : public QAccessibleWidget {
 public:
-    explicit MenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+    explicit CheckBoxItemsMenu(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
 
     [[nodiscard]] int childCount() const override { return static_cast<int>(menu()->actions().size()); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
@@ -452,79 +485,159 @@ private:
 };
 
 QAccessibleInterface* Factory(const QString& /*classname*/, QObject* object) {
+    if (!InOrvaneWindow(object)) {
+        return nullptr;
+    }
     if (auto* box = qobject_cast<QLineEdit*>(object)) {
-        return new LineEditAccessible(box);
+        return new WholeRunTextBox(box);
     }
     if (auto* list = qobject_cast<QComboBox*>(object); list != nullptr && !list->isEditable()) {
-        return new ComboBoxAccessible(list);
+        return new ChosenItemList(list);
     }
     if (auto* menu = qobject_cast<QMenu*>(object)) {
-        return new MenuAccessible(menu);
+        return new CheckBoxItemsMenu(menu);
     }
     if (auto* action = qobject_cast<QAction*>(object)) {
         for (QObject* owner : action->associatedObjects()) {
             if (auto* menu = qobject_cast<QMenu*>(owner); menu != nullptr && menu->menuAction() != action) {
-                return new MenuItemAccessible(menu, action);
+                return new CheckBoxMenuItem(menu, action);
             }
         }
     }
     return nullptr;
 }
 
-// Lets a text box handle the focus it gains from the keyboard (where it
-// selects its text, moving its caret) only after the toolkit has told clients
-// that it has the focus: a reader that meets the caret first follows it
-// silently and never announces the box. The box gets the focus event again
-// once the focus notification is out, if it still has the focus then.
+// What clients are told of a text box that takes the focus from the
+// keyboard: its focus first, then the selection and caret that taking the
+// focus moves (the box selects its text).
+//
+// Qt 6.4 tells of a widget's new focus only after the widget has handled its
+// focus event (QWidget::setFocus), so the box's selection and caret come
+// first; a reader that meets the caret first follows it silently and never
+// announces the box (name, value, description). The box handles its focus
+// event at once, as without a reader; only the news of its selection and
+// caret wait until the toolkit has told of its focus. (Telling of the focus
+// before the box handles the event does not help: the toolkit tells of it
+// again afterwards, and Orca 43 drops a state change that an equal one
+// follows.) It can go when qtTellsALineEditsSelectionBeforeItsFocus
+// (accessibility_test_atspi, with the bridge on) fails.
 class FocusFirst final : public QObject {
 public:
     explicit FocusFirst(QWidget* window) : QObject(window), window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn || redelivering_ || !QAccessible::isActive()) {
+        if (event->type() != QEvent::FocusIn || !Reader().active()) {
             return false;
         }
         auto* box = qobject_cast<QLineEdit*>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (box == nullptr || !window_->isAncestorOf(box) ||
-            (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)) {
-            return false;
+        // The reasons for which a box selects its text as it takes the focus.
+        if (box != nullptr && window_->isAncestorOf(box) &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)) {
+            Hold(box);
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this, target = QPointer<QLineEdit>(box), reason] {
-                if (target.isNull() || !target->hasFocus()) {
-                    return;
-                }
-                redelivering_ = true;
-                QFocusEvent again(QEvent::FocusIn, reason);
-                QCoreApplication::sendEvent(target, &again);
-                redelivering_ = false;
-            },
-            Qt::QueuedConnection);
-        return true;
+        return false;
     }
 
 private:
+    // One piece of news of the box held back: a selection or a caret move.
+    struct Held {
+        QAccessible::Event type;
+        int first;  // the selection's start, or the caret
+        int last;   // the selection's end
+    };
+
+    // Holds the news of `box`'s selection and caret until the toolkit tells
+    // of its focus, and in any case until the event loop runs again; all else
+    // is passed on at once.
+    static void Hold(QLineEdit* box) {
+        Release();
+        holding_ = box;
+        held_.clear();
+        passOn_ = QAccessible::installUpdateHandler(&Sort);
+        sorting_ = true;
+        QMetaObject::invokeMethod(qApp, &FocusFirst::Release, Qt::QueuedConnection);
+    }
+
+    static void Sort(QAccessibleEvent* event) {
+        if (event->object() == holding_) {
+            if (event->type() == QAccessible::TextSelectionChanged) {
+                const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+                held_.push_back({event->type(), selection->selectionStart(), selection->selectionEnd()});
+                return;
+            }
+            if (event->type() == QAccessible::TextCaretMoved) {
+                held_.push_back({event->type(), static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition(), 0});
+                return;
+            }
+        }
+        const bool focus = event->object() == holding_ && event->type() == QAccessible::Focus;
+        PassOn(event);
+        if (focus) {
+            Release();
+        }
+    }
+
+    static void PassOn(QAccessibleEvent* event) {
+        if (passOn_ != nullptr) {
+            passOn_(event);
+            return;
+        }
+        // To the toolkit's bridge, which gets what no handler takes. (A table's
+        // model change, which the toolkit hands the table first, would reach
+        // the table twice so; none comes while a box takes the focus.)
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&Sort);
+    }
+
+    // Tells what was held back, in its order, and stops holding.
+    static void Release() {
+        if (!std::exchange(sorting_, false)) {
+            return;
+        }
+        QAccessible::installUpdateHandler(passOn_);
+        const QPointer<QLineEdit> box = std::exchange(holding_, nullptr);
+        for (const Held& news : std::exchange(held_, {})) {
+            if (box.isNull()) {
+                break;
+            }
+            if (news.type == QAccessible::TextSelectionChanged) {
+                QAccessibleTextSelectionEvent selection(box, news.first, news.last);
+                QAccessible::updateAccessibility(&selection);
+            } else {
+                QAccessibleTextCursorEvent caret(box, news.first);
+                QAccessible::updateAccessibility(&caret);
+            }
+        }
+    }
+
     QWidget* window_;
-    bool redelivering_ = false;
+    static inline QPointer<QLineEdit> holding_;
+    static inline std::vector<Held> held_;
+    static inline QAccessible::UpdateHandler passOn_ = nullptr;
+    static inline bool sorting_ = false;
 };
 
-// Keeps Alt+letter's menu open under a screen reader. The toolkit holds each
-// key event back until the reader has seen it and then sends it again to the
-// window it was meant for, which hands it to whatever has the keyboard then.
-// Alt pressed in an open menu closes the menu: when the reader answers for
-// the Alt of Alt+O only after the O has opened Options, that late Alt closes
-// the menu it has just opened. A key event sent again is not spontaneous;
-// one that the user presses in an open menu is, and still closes it.
+// Keeps Alt+letter's menu open under a screen reader.
+//
+// Qt 6.4's bridge holds each key event back until the reader has seen it and
+// then sends it again to the window it was meant for, which hands it to
+// whatever has the keyboard then; the shortcut of Alt+O opens Options before
+// that. Alt pressed in an open menu closes the menu: when the reader answers
+// for the Alt of Alt+O only after the O has opened Options, that late Alt
+// closes the menu it has just opened. A key event sent again is not
+// spontaneous; one that the user presses in an open menu is, and still
+// closes it. It can go when the toolkit part of atspi_test finds Qt's own
+// menu still open after Alt+letter under a reader that answers late.
 class LateAltKeepsMenu final : public QObject {
 public:
     explicit LateAltKeepsMenu(QWidget* window) : QObject(window), window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || event->spontaneous()) {
+        if (event->type() != QEvent::KeyPress || event->spontaneous() || !Reader().active()) {
             return false;
         }
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -536,27 +649,24 @@ private:
     QWidget* window_;
 };
 
-// Says the chosen item of a list that has the focus and is closed.
-void SayChosen(QComboBox* list) {
-    const QWidget* popup = QApplication::activePopupWidget();
-    if (!list->hasFocus() || (popup != nullptr && list->isAncestorOf(popup))) {
-        return;
-    }
-    if (auto* iface = dynamic_cast<ComboBoxAccessible*>(QAccessible::queryAccessibleInterface(list))) {
-        iface->chosenChanged();
-    }
-}
-
 }  // namespace
+#endif
 
 void Install(QWidget* window) {
+#if QT_CONFIG(accessibility_atspi_bridge)
     static const bool installed = [] {
         QAccessible::installFactory(&Factory);
+        QAccessible::installActivationObserver(&Reader());
         return true;
     }();
     Q_UNUSED(installed);
+    Served().removeAll(nullptr);
+    Served().append(window);
     qApp->installEventFilter(new FocusFirst(window));
     qApp->installEventFilter(new LateAltKeepsMenu(window));
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 }  // namespace orvane::accessibility

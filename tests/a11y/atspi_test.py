@@ -3,15 +3,22 @@
 """The window as a screen reader meets it, through the AT-SPI accessibility
 tree only: each control's role and name, the Wild / Fully Trained pair under
 the Toggle action, one calculation's row summaries and the notification a
-screen reader speaks for it, and one refusal's alert with its OK button.
+screen reader speaks for it, one refusal's alert with its OK button, and
+Alt+O under a reader that answers late.
 
 Run by run_atspi_test.sh, which provides the X server and the buses:
     atspi_test.py ORVANE_BINARY [LANGUAGE]
+    atspi_test.py QT_OWN_WIDGETS toolkit
 
 English by default. With LANGUAGE (de, ja) the program runs in that
 language's locale, as on a desktop of that language, and the test checks the
 stat boxes' names and descriptions, the species list's value, a calculation's
 notification and a refusal's alert in the words of that language.
+
+With "toolkit", the test meets a window of Qt's own widgets (qt_own_widgets)
+and shows the faults of the toolkit's AT-SPI bridge that Orvane answers
+(ui/accessibility.cpp): each check fails once the toolkit is mended, and
+names the workaround that can go.
 """
 
 import atexit
@@ -190,9 +197,97 @@ def shown_alert(app):
         return None
 
 
+class LateReader:
+    """A keystroke listener, as a screen reader registers one: the toolkit's
+    bridge then holds each key event until the listener has answered, and
+    sends it again afterwards. Keys typed by xdotool, another process, come in
+    while this test does not run its loop: every answer comes late, as a
+    busy reader's does."""
+
+    KINDS = (pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT)
+
+    def __init__(self):
+        self.seen = []
+        pyatspi.Registry.registerKeystrokeListener(self.listener, mask=pyatspi.allModifiers(), kind=self.KINDS,
+                                                   synchronous=True, preemptive=True)
+
+    def listener(self, event):
+        self.seen.append((event.type, event.id))
+        return False  # not consumed: the program gets the key
+
+    def close(self):
+        pyatspi.Registry.deregisterKeystrokeListener(self.listener, mask=pyatspi.allModifiers(), kind=self.KINDS)
+
+
+def menu_after_alt_letter(app, keys, shows):
+    """Types `keys` (Alt and a menu's mnemonic) under a late reader; the
+    menu's showing states as `shows` records them, from its opening on, once
+    the reader has answered for the last key."""
+    shows.clear()
+    reader = LateReader()
+    try:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True, timeout=20)
+        alt_released = (pyatspi.KEY_RELEASED_EVENT, 0xFFE9)  # the keysym Alt_L
+        pump(10, lambda: alt_released in reader.seen)
+        pump(0.5)  # the late keys handled
+    finally:
+        reader.close()
+    return shows[shows.index(1):] if 1 in shows else shows
+
+
+def toolkit_faults():
+    """The faults of Qt's own widgets on the bus, each named by the
+    workaround of Orvane's that answers it."""
+    program = subprocess.Popen([sys.argv[1]])
+    atexit.register(program.kill)
+    shows = []
+
+    def record(event):
+        try:
+            if event.source.getRoleName() == "popup menu":
+                shows.append(event.detail1)
+        except GLib.Error:
+            pass
+
+    pyatspi.Registry.registerEventListener(record, "object:state-changed:showing")
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = None
+
+    def found():
+        nonlocal app
+        app = next((a for a in desktop if a is not None and a.name == os.path.basename(sys.argv[1])), None)
+        return app is not None and find(app, "text", "Number") is not None
+
+    if not check(pump(60, found), "Qt's own widgets appear on the accessibility bus"):
+        return
+    fault = "Qt's bridge still has the fault: "
+
+    # CheckBoxMenuItem: the bridge passes on no checkable state.
+    item = find(app, "menu item", "Wrap")
+    check(item is not None and pyatspi.STATE_CHECKABLE not in states(item),
+          fault + "a check item is not checkable (else CheckBoxMenuItem can go)")
+
+    # WholeRunTextBox: an empty run at every offset.
+    box = find(app, "text", "Number")
+    text = box.queryText()
+    runs = [list(text.getAttributeRun(offset, False))[1:] for offset in range(text.characterCount)]
+    check(runs == [[0, 0], [1, 1]], fault + f"a line edit reports empty runs {runs} (else WholeRunTextBox can go)")
+
+    # LateAltKeepsMenu: the late Alt closes the menu that Alt+F opened.
+    extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 2, extents.y + extents.height // 2, "b1c")
+    pump(5, lambda: pyatspi.STATE_FOCUSED in states(box))
+    seen = menu_after_alt_letter(app, "alt+f", shows)
+    check(seen == [1, 0], fault + f"Alt+F opens the menu and the late Alt closes it ({seen}) "
+                                  "(else LateAltKeepsMenu can go)")
+
+
 def main():
     signal.alarm(150)  # never hang the suite, whatever the buses do
     language = sys.argv[2] if len(sys.argv) > 2 else "en"
+    if language == "toolkit":
+        toolkit_faults()
+        return
     if language != "en":
         translated(language)
         return
@@ -303,6 +398,24 @@ def main():
             events.clear()
             pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
             check(pump(10, lambda: shown in events), f"{key} on the focused Calculate DV calculates")
+
+        # Alt+O under a reader that answers late: Options opens and stays
+        # open; Escape closes it.
+        shows = []
+
+        def record_menu(event):
+            try:
+                if event.source.getRoleName() == "popup menu" and event.source.name == "Options":
+                    shows.append(event.detail1)
+            except GLib.Error:
+                pass
+
+        pyatspi.Registry.registerEventListener(record_menu, "object:state-changed:showing")
+        seen = menu_after_alt_letter(app, "alt+o", shows)
+        check(seen == [1], f"Alt+O under a late reader opens Options, which stays open ({seen})")
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True, timeout=20)
+        check(pump(5, lambda: shows[-1:] == [0]), "Escape closes Options")
+        pyatspi.Registry.deregisterEventListener(record_menu, "object:state-changed:showing")
 
     # One refusal: an alert with the message and one OK button, which closes it.
     find(window, "text", "Level").queryEditableText().setTextContents("")

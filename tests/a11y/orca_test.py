@@ -109,6 +109,9 @@ LanguageDefaultModule "en" "espeak-ng"
 ASOUNDRC = "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
 
 
+# Orca's note that it has handled a key's release.
+KEY_RELEASED = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"
+
 # "SPEECH OUTPUT: 'text'", then the voice's name and settings, if any.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?: ?\{[^{}]*\})?\s*$")
 
@@ -199,13 +202,16 @@ class Session:
             shutil.copy(self.debug_file, keep)
         shutil.rmtree(self.work, ignore_errors=True)
 
-    def spoken_since(self, start):
-        """The texts Orca spoke from line `start` of its debug file on."""
+    def debug_lines(self):
         try:
             with open(self.debug_file, encoding="utf-8", errors="replace") as f:
-                lines = f.read().splitlines()
+                return f.read().splitlines()
         except FileNotFoundError:
             return []
+
+    def spoken_since(self, start):
+        """The texts Orca spoke from line `start` of its debug file on."""
+        lines = self.debug_lines()
         said = []
         for line in lines[start:]:
             match = SPOKEN.search(line)
@@ -215,11 +221,7 @@ class Session:
 
     def mark(self):
         """From now on: only what is spoken after this call counts."""
-        try:
-            with open(self.debug_file, encoding="utf-8", errors="replace") as f:
-                self.read_upto = len(f.read().splitlines())
-        except FileNotFoundError:
-            self.read_upto = 0
+        self.read_upto = len(self.debug_lines())
 
     def heard(self):
         return self.spoken_since(self.read_upto)
@@ -256,10 +258,33 @@ class Session:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=20)
 
+    def keys_released(self):
+        return sum(1 for line in self.debug_lines() if line.startswith(KEY_RELEASED))
+
     def key(self, *keys):
+        """Types each of `keys` (xdotool's names, "shift+Tab" one), once Orca
+        has handled the release of each key before it: the program gets a
+        key only once Orca has seen it, so it has the one before."""
         for k in keys:
+            released = self.keys_released()
             self.xdotool("key", "--clearmodifiers", k)
-            time.sleep(0.15)
+            pressed = len(k.split("+"))
+            deadline = time.monotonic() + 10
+            while self.keys_released() < released + pressed and time.monotonic() < deadline:
+                time.sleep(0.02)
+            if self.keys_released() < released + pressed:
+                check(False, f"Orca handles the key {k}")
+
+    def wait_for_window(self, name, seconds=20):
+        """Waits until the window `name` has the keyboard."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            focused = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.env,
+                                     capture_output=True, text=True, timeout=20)
+            if focused.stdout.strip() == name:
+                return True
+            time.sleep(0.05)
+        return check(False, f"the window {name} has the keyboard")
 
 
 def main():
@@ -333,9 +358,8 @@ def run(s):
         return
     s.mark()
     s.start([s.binary])
-    if not said(s, "start", ["Pokemon combo box."], seconds=60):
+    if not said(s, "start", ["Pokemon combo box."], seconds=60) or not s.wait_for_window("Orvane"):
         return
-    time.sleep(1)  # let the window settle before the keys
 
     # The species list: the arrow keys on the closed list say the new species,
     # and a visit says the one chosen.
@@ -408,7 +432,7 @@ def run_translated(s, language):
         return
     s.mark()
     s.start([s.binary])
-    if not said(s, "start", [t["species list"]], seconds=60):
+    if not said(s, "start", [t["species list"]], seconds=60) or not s.wait_for_window("Orvane"):
         return
 
     # The species chosen by the arrow keys, by its name in that language.

@@ -5,10 +5,18 @@
 # meets it: in a D-Bus session of its own, with its own X server (Xvfb) and
 # AT-SPI bus, on the xcb platform. Needs no display of the caller's.
 #   run_atspi_test.sh ORVANE_BINARY [CLIENT_SCRIPT [ARGS...]]
+#   run_atspi_test.sh --qtest TEST_BINARY [ARGS...]
+# The second form runs a QtTest program itself there, with Qt's AT-SPI
+# bridge on and no client on the bus.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-binary=$(realpath "$1")
-client=${2:-$here/atspi_test.py}
+qtest=
+if [ "$1" = --qtest ]; then
+    qtest=1
+else
+    binary=$(realpath "$1")
+    client=${2:-$here/atspi_test.py}
+fi
 . "$here/../xserver.sh"
 
 if [ -z "${ORVANE_ATSPI_SESSION:-}" ]; then
@@ -49,7 +57,11 @@ export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
 export NO_AT_BRIDGE=0
-# Debian's own Python, which has the AT-SPI bindings (another python3 may come first on PATH).
 status=0
-/usr/bin/python3 "$client" "$binary" "${@:3}" || status=$?
+if [ -n "$qtest" ]; then
+    "${@:2}" || status=$?
+else
+    # Debian's own Python, which has the AT-SPI bindings (another python3 may come first on PATH).
+    /usr/bin/python3 "$client" "$binary" "${@:3}" || status=$?
+fi
 exit "$status"
