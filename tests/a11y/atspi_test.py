@@ -22,12 +22,13 @@ names the workaround that can go.
 """
 
 import atexit
-import csv
 import os
 import signal
 import subprocess
 import sys
 import time
+
+from names import names
 
 import gi
 
@@ -38,14 +39,6 @@ import pyatspi  # noqa: E402
 STATS = ["Attack", "Defense", "Special Attack", "Special Defense", "Speed"]
 failures = []
 
-# The games' names of the stats and species, as the test data hold them.
-DATA = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "data")
-
-
-def names(file, language, rows):
-    with open(os.path.join(DATA, file), encoding="utf-8") as f:
-        table = csv.DictReader((line for line in f if not line.startswith("#")), delimiter="\t")
-        return [row[language] for row in table][:rows]
 
 
 # What the window says in each language besides English, besides the names:
@@ -291,28 +284,8 @@ def main():
     if language != "en":
         translated(language)
         return
-    program = subprocess.Popen([sys.argv[1]])
-    atexit.register(program.kill)
-
-    events = []
-
-    def record(event):
-        try:
-            events.append((event.source.getRoleName(), event.source.name, event.detail1))
-        except GLib.Error:
-            pass  # the object is gone already (a closed message box)
-
-    pyatspi.Registry.registerEventListener(record, "object:state-changed:showing")
-
-    desktop = pyatspi.Registry.getDesktop(0)
-    app = None
-
-    def found():
-        nonlocal app
-        app = next((a for a in desktop if a is not None and a.name == "Orvane"), None)
-        return app is not None and find(app, "push button", "Calculate DV") is not None
-
-    if not check(pump(60, found), "the program appears on the accessibility bus"):
+    app, events = start(None, "Calculate DV")
+    if not check(app is not None, "the program appears on the accessibility bus"):
         return
     window = find(app, "frame", "Orvane")
     check(window is not None, "a frame named Orvane")
@@ -447,18 +420,13 @@ def main():
     check(find(window, "label", "Attack").description == "Attack DVs: none", "Reset clears the row summaries")
 
 
-def translated(language):
-    """The window of `language` through AT-SPI: names, descriptions, the
-    species list's value, an announcement and an alert in its words."""
-    t = TRANSLATED[language]
-    stats = names("stat-names.tsv", language, 5)
-    bulbasaur = names("species-names.tsv", language, 1)[0]
-    # The desktop of a player of that language.
-    env = {name: value for name, value in os.environ.items() if not name.startswith("LC_")}
-    env.update(LANG=t["locale"], LANGUAGE=language)
+def start(env, calculate):
+    """Starts the program with `env` (None: this process's) and waits until it
+    is on the accessibility bus with its button `calculate`. Gives the
+    program's application object, or None, and the list that collects every
+    control shown or hidden from then on (role, name, shown)."""
     program = subprocess.Popen([sys.argv[1]], env=env)
     atexit.register(program.kill)
-
     events = []
 
     def record(event):
@@ -474,9 +442,22 @@ def translated(language):
     def found():
         nonlocal app
         app = next((a for a in desktop if a is not None and a.name == "Orvane"), None)
-        return app is not None and find(app, "push button", t["Calculate DV"]) is not None
+        return app is not None and find(app, "push button", calculate) is not None
 
-    if not check(pump(60, found), f"the program appears on the accessibility bus, its button {t['Calculate DV']!r}"):
+    return (app if pump(60, found) else None), events
+
+
+def translated(language):
+    """The window of `language` through AT-SPI: names, descriptions, the
+    species list's value, an announcement and an alert in its words."""
+    t = TRANSLATED[language]
+    stats = names("stat-names.tsv", language, 5)
+    bulbasaur = names("species-names.tsv", language, 1)[0]
+    # The desktop of a player of that language.
+    env = {name: value for name, value in os.environ.items() if not name.startswith("LC_")}
+    env.update(LANG=t["locale"], LANGUAGE=language)
+    app, events = start(env, t["Calculate DV"])
+    if not check(app is not None, f"the program appears on the accessibility bus, its button {t['Calculate DV']!r}"):
         return
     window = find(app, "frame", "Orvane")
 

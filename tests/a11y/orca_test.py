@@ -25,7 +25,6 @@ Everything the test writes lives in a temporary folder; every process it
 starts is ended by its PID.
 """
 
-import csv
 import gettext
 import html
 import os
@@ -38,17 +37,11 @@ import tempfile
 import time
 import unicodedata
 
+from names import names
+
 STATS = ["Attack", "Defense", "Special Attack", "Special Defense", "Speed"]
 failures = []
 
-# The games' names of the stats and species, as the test data hold them.
-DATA = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "data")
-
-
-def names(file, language, rows):
-    with open(os.path.join(DATA, file), encoding="utf-8") as f:
-        table = csv.DictReader((line for line in f if not line.startswith("#")), delimiter="\t")
-        return [row[language] for row in table][:rows]
 
 
 # What the window says in each language besides English, besides the names.
