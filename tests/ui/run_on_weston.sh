@@ -66,5 +66,12 @@ if ! $qt_text_input; then
     export QT_IM_MODULE=compose
 fi
 status=0
+# Under LeakSanitizer, full stacks: Qt's Wayland plugin and Mesa's EGL leave
+# a few allocations behind at exit, which tests/lsan.supp names by the
+# library that made them (their innermost frames are those of a driver that
+# is unloaded by then).
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    export LSAN_OPTIONS=$LSAN_OPTIONS:fast_unwind_on_malloc=0
+fi
 "$@" || status=$?
 exit "$status"
