@@ -63,6 +63,8 @@ private slots:
     void controlsSitAtTheirTwipPositions();
     void layoutFollowsTheFont_data();
     void layoutFollowsTheFont();
+    void speciesListIsAsWideAsItsNames_data();
+    void speciesListIsAsWideAsItsNames();
     void speciesPopupShowsEveryNameWhole_data();
     void speciesPopupShowsEveryNameWhole();
     void controlsOnePixelTooSmallGrow();
@@ -517,6 +519,27 @@ void LayoutTest::layoutFollowsTheFont() {
     for (const QString& pair : overlaps) {
         QVERIFY2(designOverlaps.contains(pair), qPrintable(pair));
     }
+}
+
+void LayoutTest::speciesListIsAsWideAsItsNames_data() {
+    layoutFollowsTheFont_data();
+}
+
+// The closed list is exactly as wide as the toolkit's own list that sizes
+// itself to the same names at the same font, where that is wider than the
+// list's box.
+void LayoutTest::speciesListIsAsWideAsItsNames() {
+    QFETCH(qreal, points);
+    reopen(points);
+    const QComboBox* list = f.species();
+    QComboBox sized;
+    sized.setFont(list->font());
+    sized.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < list->count(); ++i) {
+        sized.addItem(list->itemText(i));
+    }
+    const int box = 1695 * LayoutFontPixels(f.window->centralWidget()) / 180;
+    QCOMPARE(list->width(), std::max(box, sized.sizeHint().width()));
 }
 
 void LayoutTest::speciesPopupShowsEveryNameWhole_data() {
