@@ -6,6 +6,7 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -17,6 +18,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace orvane::layout {
@@ -85,12 +87,61 @@ int WidestText(const QLineEdit* edit, const QStringList& texts) {
 }
 
 // The widest of the texts' bounding widths at the font, as
-// QFontMetrics::boundingRect gives them.
+// QFontMetrics::boundingRect gives them. Measuring a text shapes it, which
+// for the 251 names costs more than the rest of the layout, so the texts
+// are measured from the widest down by a bound that needs no shaping: a
+// text of letters is no wider than its letters' advances less the first
+// one's left and the last one's right side bearing, but for kerning and
+// rounding, which add less than half an em (a third at most in Debian's
+// fonts); measuring stops where the next text's bound, with that margin,
+// falls short of the widest measured. A text with another character (a
+// space, a digit, a sign), which the text may draw in another font than the
+// character alone, and every text at a font that spaces or capitalizes its
+// letters, is measured.
 int WidestBoundingWidth(const QFont& font, const QStringList& texts) {
-    const QFontMetrics metrics(font);
-    int widest = 0;
+    const QFontMetrics exact(font);
+    const QFontMetricsF metrics(font);
+    const bool plain =
+        font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase;
+    // The texts share most of their letters: each letter's metrics are looked up once.
+    QHash<QChar, qreal> advances;
+    QHash<QChar, qreal> leftBearings;
+    QHash<QChar, qreal> rightBearings;
+    const auto cached = [](QHash<QChar, qreal>& cache, QChar c, const auto& measure) {
+        auto known = cache.constFind(c);
+        if (known == cache.cend()) {
+            known = cache.insert(c, measure(c));
+        }
+        return *known;
+    };
+    const auto advance = [&](QChar c) { return metrics.horizontalAdvance(c); };
+    const auto leftBearing = [&](QChar c) { return metrics.leftBearing(c); };
+    const auto rightBearing = [&](QChar c) { return metrics.rightBearing(c); };
+    struct Candidate {
+        qreal bound;
+        const QString* text;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(static_cast<std::size_t>(texts.size()));
     for (const QString& text : texts) {
-        widest = std::max(widest, metrics.boundingRect(text).width());
+        qreal bound = std::numeric_limits<qreal>::infinity();
+        if (plain && !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) {
+            bound = -cached(leftBearings, text.front(), leftBearing) - cached(rightBearings, text.back(), rightBearing);
+            for (const QChar c : text) {
+                bound += cached(advances, c, advance);
+            }
+        }
+        candidates.push_back({bound, &text});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
+    const qreal margin = 1 + QFontInfo(font).pixelSize() / 2.0;
+    int widest = 0;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.bound + margin < widest) {
+            break;
+        }
+        widest = std::max(widest, exact.boundingRect(*candidate.text).width());
     }
     return widest;
 }
