@@ -43,9 +43,13 @@ QString Indexed(const char* name, int index) {
 // carry the PNGs rendered from it at build time instead, one a size.
 QIcon AppIcon() {
     QIcon icon;
-    QDirIterator png(QStringLiteral(":/orvane"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-    while (png.hasNext()) {
-        icon.addFile(png.next());
+    // No name filter: it would compile a regular expression at every start.
+    QDirIterator file(QStringLiteral(":/orvane"), QDir::Files, QDirIterator::Subdirectories);
+    while (file.hasNext()) {
+        const QString path = file.next();
+        if (path.endsWith(QLatin1String(".png"))) {
+            icon.addFile(path);
+        }
     }
     return icon.isNull() ? QIcon(QStringLiteral(":/orvane/orvane.svg")) : icon;
 }
