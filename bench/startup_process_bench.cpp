@@ -32,7 +32,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
@@ -57,18 +56,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The peak resident set size of this process so far, in KiB.
+// The peak resident set size of this process so far, in KiB; read without
+// allocating, so as not to add to it.
 long PeakResidentKib() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) {
         return -1;
     }
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    long kib = -1;
+    std::array<char, 256> line{};
+    while (kib < 0 && std::fgets(line.data(), static_cast<int>(line.size()), status) != nullptr) {
+        if (std::strncmp(line.data(), "VmHWM:", 6) == 0) {
+            kib = std::strtol(line.data() + 6, nullptr, 10);
         }
     }
-    return -1;
+    std::fclose(status);
+    return kib;
 }
 
 long long ProcessorMicroseconds() {
