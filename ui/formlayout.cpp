@@ -3,18 +3,22 @@
 #include "ui/formlayout.h"
 
 #include <QAbstractItemView>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace orvane::layout {
@@ -82,18 +86,126 @@ int WidestText(const QLineEdit* edit, const QStringList& texts) {
     return needed;
 }
 
-// The style's size for the widest item, closed and in the open list,
-// measured on a list of the same font and style that holds them all: the
-// list itself may not hold them yet.
-QSize WidestItem(const QComboBox* list, const QStringList& items) {
-    QComboBox probe;
-    probe.setStyle(list->style());
-    probe.setFont(list->font());
-    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    probe.addItems(items);
-    const QAbstractItemView* open = probe.view();
-    return {probe.sizeHint().width(), open->sizeHintForColumn(0) + 2 * open->frameWidth()};
+// The widest of the texts' bounding widths at the font, as
+// QFontMetrics::boundingRect gives them. Measuring a text shapes it, which
+// for the 251 names costs more than the rest of the layout, so the texts
+// are measured from the widest down by a bound that needs no shaping: a
+// text of letters is no wider than its letters' advances less the first
+// one's left and the last one's right side bearing, but for kerning and
+// rounding, which add less than half an em (a third at most in Debian's
+// fonts); measuring stops where the next text's bound, with that margin,
+// falls short of the widest measured. A text with another character (a
+// space, a digit, a sign), which the text may draw in another font than the
+// character alone, and every text at a font that spaces or capitalizes its
+// letters, is measured.
+int WidestBoundingWidth(const QFont& font, const QStringList& texts) {
+    const QFontMetrics exact(font);
+    const QFontMetricsF metrics(font);
+    const bool plain =
+        font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase;
+    // The texts share most of their letters: each letter's metrics are looked up once.
+    QHash<QChar, qreal> advances;
+    QHash<QChar, qreal> leftBearings;
+    QHash<QChar, qreal> rightBearings;
+    const auto cached = [](QHash<QChar, qreal>& cache, QChar c, const auto& measure) {
+        auto known = cache.constFind(c);
+        if (known == cache.cend()) {
+            known = cache.insert(c, measure(c));
+        }
+        return *known;
+    };
+    const auto advance = [&](QChar c) { return metrics.horizontalAdvance(c); };
+    const auto leftBearing = [&](QChar c) { return metrics.leftBearing(c); };
+    const auto rightBearing = [&](QChar c) { return metrics.rightBearing(c); };
+    struct Candidate {
+        qreal bound;
+        const QString* text;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts) {
+        qreal bound = std::numeric_limits<qreal>::infinity();
+        if (plain && !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) {
+            bound = -cached(leftBearings, text.front(), leftBearing) - cached(rightBearings, text.back(), rightBearing);
+            for (const QChar c : text) {
+                bound += cached(advances, c, advance);
+            }
+        }
+        candidates.push_back({bound, &text});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
+    const qreal margin = 1 + QFontInfo(font).pixelSize() / 2.0;
+    int widest = 0;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.bound + margin < widest) {
+            break;
+        }
+        widest = std::max(widest, exact.boundingRect(*candidate.text).width());
+    }
+    return widest;
 }
+
+// The list's size for its widest item, closed, as the list sizes itself to
+// its contents: the widest item's bounding width and a line, in the
+// style's frame for them. Measured on the list itself, which may not hold
+// its items yet.
+int ClosedListWidth(const QComboBox* list, const QStringList& items) {
+    if (items.isEmpty()) {
+        return 0;
+    }
+    const QFontMetrics metrics = list->fontMetrics();
+    constexpr int kLeastLine = 14;
+    const QSize contents(WidestBoundingWidth(list->font(), items),
+                         std::max(qCeil(QFontMetricsF(metrics).height()), kLeastLine) + 2);
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    option.iconSize = list->iconSize();
+    option.subControls = QStyle::SC_All;
+    return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, list).width();
+}
+
+// The open list is as wide as its widest item as the style draws it there:
+// its view's widest row, with the view's frame. A list makes its view when
+// it first opens, and making it (or a list of the same kind to measure on)
+// sooner would cost every start for a list that may never open. So a list
+// whose popup exists gets its width at once; one whose popup does not is
+// watched, and its popup gets the width when it is polished: the popup is a
+// child window of the list, and its layout polishes it, as it first opens,
+// just before it reads the view's minimum width.
+void SetOpenWidth(QAbstractItemView* view) {
+    view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth());
+}
+
+class OpenListWidth final : public QObject {
+public:
+    explicit OpenListWidth(QComboBox* list) : QObject(list) { list->installEventFilter(this); }
+
+    static void Fit(QComboBox* list) {
+        if (auto* view = list->findChild<QAbstractItemView*>()) {
+            SetOpenWidth(view);
+        } else if (std::none_of(list->children().begin(), list->children().end(), [](const QObject* child) {
+                       return dynamic_cast<const OpenListWidth*>(child) != nullptr;
+                   })) {
+            new OpenListWidth(list);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType() && static_cast<QWidget*>(child)->isWindow()) {
+                if (auto* view = child->findChild<QAbstractItemView*>()) {
+                    SetOpenWidth(view);
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 void GrowRightTo(QRect& box, int width) {
     box.setWidth(std::max(box.width(), width));
@@ -170,9 +282,7 @@ std::vector<FormLayout::Need> FormLayout::measure() const {
             break;
         case Fit::Items:
             if (const auto* list = qobject_cast<const QComboBox*>(entry.widget)) {
-                const QSize widest = WidestItem(list, entry.captions);
-                need.size.setWidth(widest.width());
-                need.openWidth = widest.height();
+                need.size.setWidth(ClosedListWidth(list, entry.captions));
             }
             break;
         }
@@ -267,7 +377,7 @@ QSize FormLayout::apply(const TwipScale& largest, const QSize& room) const {
         entries_[i].widget->setGeometry(arrangement.geometries[i]);
         if (auto* list = qobject_cast<QComboBox*>(entries_[i].widget);
             list != nullptr && entries_[i].fit == Fit::Items) {
-            list->view()->setMinimumWidth(needs[i].openWidth);
+            OpenListWidth::Fit(list);
         }
     }
     return arrangement.client;

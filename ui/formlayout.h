@@ -153,12 +153,11 @@ private:
         QWidget* model;
     };
     // What a control's contents need, in pixels, whatever the scale: the
-    // size it grows to (0: no need), the width below which it cannot show
-    // them whole, and for a list the width its open list needs.
+    // size it grows to (0: no need) and the width below which it cannot
+    // show them whole.
     struct Need {
         QSize size;
         int whole = 0;
-        int openWidth = 0;
     };
     struct Arrangement {
         std::vector<QRect> geometries;

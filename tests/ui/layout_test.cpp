@@ -4,6 +4,7 @@
 // positions at the default font, the layout at other fonts and in every
 // language, and the window's place on the screen.
 #include <QAbstractItemView>
+#include <QFile>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/species.h"
 #include "ui/formlayout.h"
@@ -65,10 +67,13 @@ private slots:
 
     void windowFrameAndClientArea_data();
     void windowFrameAndClientArea();
+    void windowIconIsItsSvg();
     void controlsSitAtTheirTwipPositions_data();
     void controlsSitAtTheirTwipPositions();
     void layoutFollowsTheFont_data();
     void layoutFollowsTheFont();
+    void speciesListIsAsWideAsItsNames_data();
+    void speciesListIsAsWideAsItsNames();
     void speciesPopupShowsEveryNameWhole_data();
     void speciesPopupShowsEveryNameWhole();
     void speciesPopupOpensAtTheBox_data();
@@ -106,6 +111,34 @@ void LayoutTest::reopen(qreal points) {
     }
     QApplication::setFont(font);
     f.open();
+}
+
+// The window's icon is its SVG as the toolkit draws it, at every size,
+// scale and mode, the sizes whose pixels the build carries ready (those an
+// X11 window manager asks for) among them.
+void LayoutTest::windowIconIsItsSvg() {
+    const QString svg = QStringLiteral(":/orvane/orvane.svg");
+    if (!QFile::exists(svg)) {
+        QSKIP("a build without SVG support carries PNGs alone");
+    }
+    const QIcon drawn(svg);
+    const QIcon icon = f.window->windowIcon();
+    QStringList differ;
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        for (const int side : {16, 22, 24, 32, 48, 64, 96, 128, 256}) {
+            for (const auto& [mode, name] : {std::pair{QIcon::Normal, "normal"}, std::pair{QIcon::Disabled, "disabled"},
+                                             std::pair{QIcon::Selected, "selected"}}) {
+                const QPixmap expected = drawn.pixmap(QSize(side, side), scale, mode);
+                const QPixmap actual = icon.pixmap(QSize(side, side), scale, mode);
+                if (actual.devicePixelRatio() != expected.devicePixelRatio() ||
+                    actual.toImage().convertToFormat(QImage::Format_ARGB32) !=
+                        expected.toImage().convertToFormat(QImage::Format_ARGB32)) {
+                    differ << QStringLiteral("%1 px at %2, %3").arg(side).arg(scale).arg(QLatin1String(name));
+                }
+            }
+        }
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral(", "))));
 }
 
 void LayoutTest::windowFrameAndClientArea_data() {
@@ -531,6 +564,27 @@ void LayoutTest::layoutFollowsTheFont() {
     for (const QString& pair : overlaps) {
         QVERIFY2(designOverlaps.contains(pair), qPrintable(pair));
     }
+}
+
+void LayoutTest::speciesListIsAsWideAsItsNames_data() {
+    layoutFollowsTheFont_data();
+}
+
+// The closed list is exactly as wide as the toolkit's own list that sizes
+// itself to the same names at the same font, where that is wider than the
+// list's box.
+void LayoutTest::speciesListIsAsWideAsItsNames() {
+    QFETCH(qreal, points);
+    reopen(points);
+    const QComboBox* list = f.species();
+    QComboBox sized;
+    sized.setFont(list->font());
+    sized.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < list->count(); ++i) {
+        sized.addItem(list->itemText(i));
+    }
+    const int box = 1695 * LayoutFontPixels(f.window->centralWidget()) / 180;
+    QCOMPARE(list->width(), std::max(box, sized.sizeHint().width()));
 }
 
 void LayoutTest::speciesPopupShowsEveryNameWhole_data() {

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // SPDX-License-Identifier: MIT
 // Renders the application icon from its one SVG source at build time:
-//   iconrender SOURCE.svg OUTPUT_DIR NAME SIZE...
+//   iconrender [--rgba] SOURCE.svg OUTPUT_DIR NAME SIZE...
 // writes OUTPUT_DIR/hicolor/<n>x<n>/apps/NAME.png for each SIZE n (pixels,
 // 1 to 1024), and OUTPUT_DIR/NAME.ico for Windows. The .ico holds the three
 // classic images (32 x 32 in 2 colours, 32 x 32 in 16 colours, 16 x 16 in 16
 // colours) and 32-bit images of 16, 32, 48 and 256 pixels beside them. Where
-// Qt can write ICNS (on macOS), OUTPUT_DIR/NAME.icns as well.
+// Qt can write ICNS (on macOS), OUTPUT_DIR/NAME.icns as well. With --rgba it
+// writes only the pixels of each size as they are, for the program to show
+// without decoding them: OUTPUT_DIR/hicolor/<n>x<n>/apps/NAME.rgba, rows from
+// the top, four bytes a pixel (red, green, blue, alpha, not premultiplied),
+// nothing else.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -17,6 +21,7 @@
 #include <QSvgRenderer>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -152,6 +157,16 @@ QByteArray Ico(const std::vector<IcoImage>& images) {
     return out;
 }
 
+// Rows from the top, red, green, blue and alpha bytes, whatever the machine's byte order.
+QByteArray Pixels(const QImage& image) {
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray out;
+    for (int y = 0; y < rgba.height(); ++y) {
+        out.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), qsizetype{rgba.width()} * 4);
+    }
+    return out;
+}
+
 bool Write(const QString& path, const QByteArray& data) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
@@ -161,8 +176,13 @@ bool Write(const QString& path, const QByteArray& data) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
+    const bool rgba = argc > 1 && std::strcmp(argv[1], "--rgba") == 0;
+    if (rgba) {
+        --argc;
+        ++argv;
+    }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: iconrender SOURCE.svg OUTPUT_DIR NAME SIZE...\n");
+        std::fprintf(stderr, "usage: iconrender [--rgba] SOURCE.svg OUTPUT_DIR NAME SIZE...\n");
         return 2;
     }
     std::vector<int> sizes;
@@ -185,10 +205,16 @@ int main(int argc, char* argv[]) {
 
     for (const int size : sizes) {
         const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(size);
-        if (!out.mkpath(dir) || !Render(svg, size).save(out.filePath(dir + "/" + name + ".png"))) {
+        const QImage image = Render(svg, size);
+        const bool written = out.mkpath(dir) && (rgba ? Write(out.filePath(dir + "/" + name + ".rgba"), Pixels(image))
+                                                      : image.save(out.filePath(dir + "/" + name + ".png")));
+        if (!written) {
             std::fprintf(stderr, "iconrender: cannot write the %d pixel image\n", size);
             return 1;
         }
+    }
+    if (rgba) {
+        return 0;
     }
 
     const std::vector<IcoImage> images = {
