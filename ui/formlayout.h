@@ -13,8 +13,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/stats.h"
-
 class QFont;
 class QWidget;
 
@@ -43,8 +41,6 @@ inline constexpr Box kDvHeading{6120, 840, 1335, 255};
 inline constexpr Box kAbilityHeading{1680, 1080, 975, 255};
 inline constexpr Box kEffortHeading{2880, 1080, 975, 255};
 
-// The stat rows: row k has its top at 1320 + 360 k; DV label d of a row has
-// its left at 4080 + 360 d.
 constexpr int RowTop(int stat) {
     return 1320 + 360 * stat;
 }

@@ -354,7 +354,6 @@ void OrvaneForm::setFocusOrder() {
 
 void OrvaneForm::loadSteps() {
     centreOnScreen();
-    // In table order, each appended at the end; the list is not sorted.
     pokemoncmb_->addItems(SpeciesNameList());
     if (i18n::Current() == Language::Japanese) {
         // Japanese players may also type a name in Latin letters, romanised.

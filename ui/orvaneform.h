@@ -63,7 +63,6 @@ private:
     void loadSteps();
     void centreOnScreen();
 
-    // Handlers of the window's events.
     void calculateClicked();
     void resetClicked();
     void simpleClicked();

@@ -393,7 +393,8 @@ QStringList Overlaps(const QWidget* client) {
 }
 
 // The pixels of the design font that the layout is scaled to: the client
-// area is 3195 twips high, 17.75 pixels for each of them, rounded down.
+// area is 3195 twips high, 17.75 of its pixels for each pixel of the font's
+// size, rounded down.
 int LayoutFontPixels(const QWidget* client) {
     return (client->height() * 180 + 3194) / 3195;
 }
