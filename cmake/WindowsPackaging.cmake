@@ -64,14 +64,16 @@ DeleteRegKey /ifempty SHCTX "Software\The Orvane developers"]])
 # rebuild Qt and replace its DLLs as the LGPL allows. The installer shows this
 # file; it is installed beside the program.
 get_filename_component(qt_record "${ORVANE_QT_PREFIX}/.." ABSOLUTE)
-foreach(record source-version configure-line)
+foreach(record source-version configure-line MinGW64.cmake)
   if(NOT EXISTS ${qt_record}/${record})
-    message(FATAL_ERROR "${qt_record}/${record} is missing: the licence notice needs the Qt source version "
-                        "and configure line of the Qt built by scripts/windows")
+    message(FATAL_ERROR "${qt_record}/${record} is missing: the licence notice needs the Qt source version, "
+                        "configure line and toolchain file of the Qt built by scripts/windows")
   endif()
   file(READ ${qt_record}/${record} qt_${record})
   string(STRIP "${qt_${record}}" qt_${record})
 endforeach()
+# The toolchain file, indented as the configure line is.
+string(REPLACE "\n" "\n  " qt_toolchain "  ${qt_MinGW64.cmake}")
 set(ORVANE_WINDOWS_QT_SOURCE "${qt_source-version}")
 execute_process(COMMAND dpkg-query -W "-f=\${Package} \${Version}\n" gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev
                         qt6-translations-l10n
@@ -113,8 +115,13 @@ This package also ships these libraries, unchanged, as DLLs:
 
   ${qt_configure-line}
 
-  then \"cmake --build build\" and \"cmake --install build\". You may build Qt from that
-  source, changed or not, and replace the Qt DLLs of this folder with your own.
+  then \"cmake --build build\" and \"cmake --install build\", where MinGW64.cmake, in the
+  folder that holds qtbase and build, is this toolchain file:
+
+${qt_toolchain}
+
+  You may build Qt from that source, changed or not, and replace the Qt DLLs of this
+  folder with your own.
 - The GCC runtime: libstdc++-6.dll and libgcc_s_seh-1.dll, under the GNU General Public
   License version 3 with the GCC Runtime Library Exception (sections 4 and 5).
 - winpthreads: libwinpthread-1.dll, from MinGW-w64, under the MIT (expat) and BSD
