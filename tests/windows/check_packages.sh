@@ -13,27 +13,16 @@
 #   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE
 set -euo pipefail
 . "$(dirname "$0")/../xserver.sh"
+. "$(dirname "$0")/wine.sh"
+orvane_cleanup_on_exit
 build=$(cd "$1" && pwd)
 version=$2
 name=$3
 epoch=$4
 qt_source=$5
 work=$(mktemp -d)
-pids=()
+temp_dirs+=("$work")
 prefix=$work/wine
-export WINEPREFIX=$prefix WINEDEBUG=-all
-cleanup() {
-    if [ -d "$prefix" ]; then
-        wineserver -k 2>/dev/null || true
-    fi
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -87,14 +76,8 @@ file -b "$installer" | grep -q '^PE32+ executable (GUI) x86-64' || fail "the ins
 # Wine's desktop, started with the prefix, shows its programs' windows on the
 # display it was started with: the prefix lives on a display of its own.
 orvane_start_xvfb "$work" 1280x800x24 || fail "no X server for the installed program"
-mkdir -p "$prefix"
-wineserver -f -p &
-pids+=($!)
-until [ -S "/proc/${pids[-1]}/cwd/socket" ]; do
-    kill -0 "${pids[-1]}" 2>/dev/null || fail "wineserver did not start"
-    sleep 0.1
-done
-wine wineboot --init >/dev/null 2>&1
+orvane_wine_start "$prefix" || fail "no Wine prefix"
+orvane_wine_env "$prefix"
 system32=$prefix/drive_c/windows/system32
 imports() { "$triple-objdump" -p "$1" | sed -n 's/^\tDLL Name: //p'; }
 declare -A needed=()
@@ -147,8 +130,8 @@ echo "-- The installer's pages in Windows' display language"
 # language's, English for one it has not: its title is NSIS's own caption.
 while IFS='|' read -r locale title; do
     LC_ALL=$locale LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
-    pids+=($!)
-    setup=${pids[-1]}
+    setup=$!
+    pids+=("$setup")
     shown=
     for _ in $(seq 60); do
         window=$(xdotool search --onlyvisible --name 'Orvane' 2>/dev/null | head -n 1 || true)
@@ -198,8 +181,8 @@ size=$(value EstimatedSize)
 
 echo "-- Starting the installed program on its own display"
 wine "$installed/orvane.exe" >"$work/orvane.log" 2>&1 &
-pids+=($!)
-program=${pids[-1]}
+program=$!
+pids+=("$program")
 window=
 for _ in $(seq 120); do
     window=$(xdotool search --name '^Orvane$' 2>/dev/null | head -n 1 || true)

@@ -12,35 +12,16 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../xserver.sh"
+. "$here/wine.sh"
+orvane_cleanup_on_exit
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
 work=$(mktemp -d)
-pids=()
-prefix=$work/wine
-export WINEPREFIX=$prefix WINEDEBUG=-all
-cleanup() {
-    if [ -d "$prefix" ]; then
-        wineserver -k 2>/dev/null || true
-    fi
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
+temp_dirs+=("$work")
 
 orvane_start_xvfb "$work" 1280x800x24
-mkdir -p "$prefix"
-wineserver -f -p &
-pids+=($!)
-until [ -S "/proc/${pids[-1]}/cwd/socket" ]; do
-    kill -0 "${pids[-1]}" 2>/dev/null || { echo "wineserver did not start" >&2; exit 1; }
-    sleep 0.1
-done
-wine wineboot --init >/dev/null 2>&1
+orvane_wine_start "$work/wine"
+orvane_wine_env "$work/wine"
 # Windows' fonts, which Wine has not, are Wine's names for the host's fonts
 # (found through fontconfig): Tahoma, the dialog font, for DejaVu Sans, the
 # family the other window tests draw with, and the fonts that Qt falls back to
