@@ -10,13 +10,16 @@
 #                              (it would write desktop entries and icons there)
 #   orvane_wine_start PREFIX   makes PREFIX a fresh Windows (or takes it as it
 #                              is), with its Wine server running until stopped
+#                              and Wine's own fonts (orvane_wine_fonts)
+#   orvane_wine_boot PREFIX    the same, with Wine's fonts as Wine finds them
 #   orvane_wine_stop PREFIX    ends the Windows programs of PREFIX and its server
 #   orvane_cleanup_on_exit     on the way out (or TERM, INT) stops every prefix
 #                              started, ends what is in `pids` (the X servers of
 #                              tests/xserver.sh) and removes the `temp_dirs`
+#   orvane_wine_tahoma_file    which file Wine draws Tahoma from, empty if none
 #
-# The functions run in the caller's shell; orvane_wine_start and _stop
-# leave its environment as it was.
+# The functions run in the caller's shell; orvane_wine_start, _boot and
+# _stop leave its environment as it was.
 
 pids=()
 temp_dirs=()
@@ -35,11 +38,20 @@ orvane_wine_env() {
     mkdir -p "$HOME"
 }
 
-# The server is started persistent (Debian's wineserver otherwise ends as its
+orvane_wine_start() {
+    orvane_wine_boot "$1" || return 1
+    (
+        orvane_wine_env "$1"
+        orvane_wine_fonts
+    )
+}
+
+# The prefix with its server, and Wine's fonts as Wine finds them. The
+# server is started persistent (Debian's wineserver otherwise ends as its
 # last program does, and the next one starts another); "wineserver -p"
 # returns once its socket accepts programs. wineboot makes the prefix a
 # Windows, the first time.
-orvane_wine_start() {
+orvane_wine_boot() {
     orvane_wine_prefixes+=("$1")
     mkdir -p "$1"
     (
@@ -84,4 +96,30 @@ orvane_cleanup_on_exit() {
     trap orvane_cleanup EXIT
     trap 'exit 143' TERM
     trap 'exit 130' INT
+}
+
+# Tahoma, Windows' dialog font (Qt's and the installer's), is Wine's own, from
+# fonts-wine (/usr/share/wine/fonts). Debian's Wine 8.0 (8.0~repack-4) looks
+# for its own fonts in "<data folder>\../fonts", and opens that as the
+# Windows path "\??\Z:\usr\share\wine\../fonts", which names no folder: no
+# prefix gets them, and the dialog font falls back to a serif of the host
+# (C059). Only where Wine loads no Tahoma is the folder of fonts-wine's
+# tahoma.ttf added to Wine's own font path (HKCU\Software\Wine\Fonts, Path).
+# The test wine_own_fonts shows the fault, and fails once Wine loads them itself.
+orvane_wine_fonts() {
+    [ -z "$(orvane_wine_tahoma_file)" ] || return 0
+    local tahoma
+    tahoma=$(dpkg-query -L fonts-wine 2>/dev/null | grep '/tahoma\.ttf$' | head -n 1)
+    [ -n "$tahoma" ] || return 0
+    local folder=Z:$(dirname "$tahoma")
+    wine reg add 'HKCU\Software\Wine\Fonts' /v Path /t REG_SZ /d "${folder//\//\\}" /f >/dev/null 2>&1
+}
+
+# Wine's font traces name each face as it loads it, with its file (a Windows
+# path, "\\??\\Z:\\usr\\..."); any program that starts Wine's font system
+# loads them all.
+orvane_wine_tahoma_file() {
+    WINEDEBUG=+font wine reg query 'HKCU\Software\Wine\Fonts' 2>&1 | tr -d '\r' |
+        sed -n 's/.*Adding face L"Tahoma" in family L"Tahoma" from L"\\\\??\\\\Z:\(.*\)"$/\1/p' |
+        head -n 1 | sed 's|\\\\|/|g'
 }
