@@ -17,6 +17,7 @@
 #                              started, ends what is in `pids` (the X servers of
 #                              tests/xserver.sh) and removes the `temp_dirs`
 #   orvane_wine_tahoma_file    which file Wine draws Tahoma from, empty if none
+#   orvane_home_listing DIR... every file and folder below those folders, sorted
 #
 # The functions run in the caller's shell; orvane_wine_start, _boot and
 # _stop leave its environment as it was.
@@ -122,4 +123,15 @@ orvane_wine_tahoma_file() {
     WINEDEBUG=+font wine reg query 'HKCU\Software\Wine\Fonts' 2>&1 | tr -d '\r' |
         sed -n 's/.*Adding face L"Tahoma" in family L"Tahoma" from L"\\\\??\\\\Z:\(.*\)"$/\1/p' |
         head -n 1 | sed 's|\\\\|/|g'
+}
+
+# What the folders hold, one path a line, sorted; nothing for a folder that
+# is not there.
+orvane_home_listing() {
+    local folder
+    for folder in "$@"; do
+        if [ -d "$folder" ]; then
+            find "$folder" -mindepth 1 2>/dev/null || true
+        fi
+    done | LC_ALL=C sort
 }
