@@ -3,23 +3,27 @@
 # SPDX-License-Identifier: MIT
 # Makes the Windows installer and ZIP of the build in a folder of its own and
 # checks them as a Windows user gets them: the files, the programs' version
-# resources (NEWS's newest version), icons and manifest, that exactly the DLLs
-# the program loads are shipped, stripped, the licences, that the installer
-# shows its pages in Windows' display language. Then installs the
-# installer silently into a fresh Wine prefix, checks the Program Files
-# folder, the Start-menu entry and the uninstall registration, starts the
-# installed program on its own Xvfb and waits for its window "Orvane",
-# uninstalls silently and checks that nothing is left. Ends what it started.
-#   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE
+# resources (NEWS's newest version), icons and manifest, the licences, that
+# the installer shows its pages in Windows' display language. Then, in a
+# fresh Wine prefix on an Xvfb of its own, installs silently, checks the
+# Program Files folder, the Start-menu entry and the uninstall registration,
+# starts the installed program and checks that it loads exactly the DLLs
+# shipped; uninstalls silently and checks that nothing is left. Ends what it
+# started.
+#   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE OBJDUMP WINDRES
+# OBJDUMP and WINDRES are the toolchain's.
 set -euo pipefail
-. "$(dirname "$0")/../xserver.sh"
-. "$(dirname "$0")/wine.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../xserver.sh"
+. "$here/wine.sh"
 orvane_cleanup_on_exit
 build=$(cd "$1" && pwd)
 version=$2
 name=$3
 epoch=$4
 qt_source=$5
+objdump=$6
+windres=$7
 work=$(mktemp -d)
 temp_dirs+=("$work")
 prefix=$work/wine
@@ -27,7 +31,6 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-triple=x86_64-w64-mingw32
 
 echo "-- The packages"
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
@@ -41,12 +44,20 @@ cmake -DBUILD_DIR="$build" -DNAME="$name" -DEPOCH="$epoch" -DOUTPUT_DIR="$work/o
 zip=$work/out/$name.zip
 [ -f "$zip" ] || fail "no $name.zip"
 
-# The ZIP holds one folder with exactly these files, each dated EPOCH.
-expected="LICENSES.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll
-orvane.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll"
+# The ZIP holds one folder: the program, its licences and DLLs (exactly those
+# the program loads, as it shows once installed), each dated EPOCH.
 listed=$(unzip -Z1 "$zip")
-[ "$listed" = "$(printf "$name/%s\n" $expected)" ] || fail "the ZIP holds:
-$listed"
+shipped=()
+while IFS= read -r entry; do
+    case $entry in
+    "$name/orvane.exe" | "$name/LICENSES.txt") ;;
+    "$name"/*.dll | "$name"/*/*.dll) shipped+=("${entry#"$name"/}") ;;
+    *) fail "the ZIP holds $entry, which is not the program, its licences or a DLL" ;;
+    esac
+done <<<"$listed"
+for file in orvane.exe LICENSES.txt; do
+    grep -qx "$name/$file" <<<"$listed" || fail "the ZIP holds no $name/$file"
+done
 unzip -q "$zip" -d "$work/zip"
 tree=$work/zip/$name
 while IFS= read -r date; do
@@ -54,7 +65,7 @@ while IFS= read -r date; do
 done < <(TZ=UTC unzip -Z -T "$zip" | awk '$1 ~ /^-/ {print $7}')
 
 # Version, icon and manifest of the program; the installer's version and icon.
-resources() { "$triple-windres" -i "$1" -O rc 2>/dev/null; }
+resources() { "$windres" -i "$1" -O rc 2>/dev/null; }
 for exe in "$tree/orvane.exe" "$installer"; do
     rc=$(resources "$exe")
     grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$rc" || fail "$(basename "$exe"): ProductVersion is not $version"
@@ -69,53 +80,60 @@ grep -q 'PerMonitorV2' <<<"$manifest" || fail "the manifest does not declare per
 grep -q 'true/pm' <<<"$manifest" || fail "the manifest lacks the older per-monitor DPI setting"
 grep -q '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' <<<"$manifest" || fail "the manifest does not name Windows 10 and 11"
 file -b "$installer" | grep -q '^PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit program: $(file -b "$installer")"
-
-# Stripped, and exactly what is loaded: what orvane.exe imports, and what that
-# imports in turn, plus the two plugins Qt loads; the rest is Windows' own.
-# Wine's system32 of a fresh prefix stands for Windows' own DLLs.
-# Wine's desktop, started with the prefix, shows its programs' windows on the
+# Stripped, and what the program and the plugins shipped (which Qt loads)
+# import, and what those import in turn, is shipped or is Windows' own.
+# Wine's system32 of a fresh prefix stands for Windows' own DLLs. Wine's
+# desktop, started with the prefix, shows its programs' windows on the
 # display it was started with: the prefix lives on a display of its own.
 orvane_start_xvfb "$work" 1280x800x24 || fail "no X server for the installed program"
 orvane_wine_start "$prefix" || fail "no Wine prefix"
 orvane_wine_env "$prefix"
 system32=$prefix/drive_c/windows/system32
-imports() { "$triple-objdump" -p "$1" | sed -n 's/^\tDLL Name: //p'; }
+imports() { "$objdump" -p "$1" | sed -n 's/^\tDLL Name: //p'; }
 declare -A needed=()
-queue=(orvane.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+queue=(orvane.exe)
+for file in "${shipped[@]}"; do
+    if [[ $file == */* ]]; then
+        queue+=("$file")
+    fi
+done
 while [ "${#queue[@]}" -gt 0 ]; do
     file=${queue[0]}
     queue=("${queue[@]:1}")
     [ -n "${needed[$file]:-}" ] && continue
     needed[$file]=1
     [ -f "$tree/$file" ] || fail "$file is needed but not shipped"
-    "$triple-objdump" -h "$tree/$file" | grep -q '\.debug_' && fail "$file is not stripped"
+    "$objdump" -h "$tree/$file" | grep -q '\.debug_' && fail "$file is not stripped"
     while IFS= read -r dll; do
         # Windows' API sets are names that its loader resolves itself.
         case ${dll,,} in api-ms-win-* | ext-ms-win-*) continue ;; esac
-        shipped=$(find "$tree" -maxdepth 1 -iname "$dll" -printf '%f' -quit)
-        if [ -n "$shipped" ]; then
-            queue+=("$shipped")
+        found=$(find "$tree" -maxdepth 1 -iname "$dll" -printf '%f' -quit)
+        if [ -n "$found" ]; then
+            queue+=("$found")
         elif [ -z "$(find "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
             fail "$file needs $dll, which is neither shipped nor part of Windows"
         fi
     done < <(imports "$tree/$file")
 done
-for file in $expected; do
-    case $file in *.dll | *.exe) [ -n "${needed[$file]:-}" ] || fail "$file is shipped but nothing loads it" ;; esac
-done
 
-# The licences, as the installer shows them and as installed: also those of
-# the names data, from the source and commit that the names files give, with
-# its holders' copyright line, and of Qt's embedded translations.
+# The licences, as the installer shows them and as installed, with how to
+# build Qt again (the configure line and the toolchain file) and what each DLL
+# shipped is: also those of the names data, from the source and commit that
+# the names files give, with its holders' copyright line, and of Qt's
+# embedded translations.
 data=$(dirname "$0")/../data
 names_commits=$(sed -n 's/.*(commit \([0-9a-f]*\)).*/\1/p' "$data/species-names.tsv" "$data/stat-names.tsv" | sort -u)
 [ -n "$names_commits" ] || fail "the names files under tests/data name no commit"
 for text in "MIT License" "GNU LESSER GENERAL PUBLIC LICENSE" "GNU GENERAL PUBLIC LICENSE" \
     "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "$qt_source" "cmake -S qtbase -B build" \
+    "-DCMAKE_TOOLCHAIN_FILE=../MinGW64.cmake" "set(CMAKE_SYSTEM_NAME Windows)" \
     "PokeAPI" "data/v2/csv/pokemon_species_names.csv" "data/v2/csv/stat_names.csv" $names_commits \
     "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors." "BSD 3-Clause" \
     "Redistribution and use in source and binary forms" "qt6-translations-l10n" "Qt Company GPL Exception 1.0"; do
-    grep -q -F "$text" "$tree/LICENSES.txt" || fail "LICENSES.txt does not say \"$text\""
+    grep -q -F -e "$text" "$tree/LICENSES.txt" || fail "LICENSES.txt does not say \"$text\""
+done
+for file in "${shipped[@]}"; do
+    grep -q -F "${file//\//\\}" "$tree/LICENSES.txt" || fail "LICENSES.txt does not say what $file is and its licence"
 done
 grep -q -F '<year> <owner>' "$tree/LICENSES.txt" && fail "LICENSES.txt holds the BSD licence template's placeholder"
 tr -d '\r' <"$tree/LICENSES.txt" | grep -x -F -A2 "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors." |
@@ -158,16 +176,49 @@ ko_KR.UTF-8|Orvane 설치
 en_US.UTF-8|Orvane Setup
 EOF
 
-echo "-- Installing silently into a fresh Wine prefix"
-wine "$installer" /S
 installed=$prefix/drive_c/Program\ Files/Orvane
-for file in $expected Uninstall.exe; do
+menu=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Orvane
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
+
+# The window titled Orvane, once it is there (up to 60 s), while PID (if
+# given) runs; empty if none came.
+orvane_window() {
+    local pid=${1:-} window=
+    for _ in $(seq 120); do
+        window=$(xdotool search --name '^Orvane$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || break
+        sleep 0.5
+    done
+    printf '%s' "$window"
+}
+# Closes Orvane as its window's close button does, and waits until it has ended.
+close_orvane() {
+    wine taskkill /IM orvane.exe >/dev/null 2>&1 || true
+    for _ in $(seq 60); do
+        xdotool search --name '^Orvane$' >/dev/null 2>&1 || return 0
+        sleep 0.5
+    done
+    fail "Orvane did not end when asked to close"
+}
+# The uninstaller runs from a copy of itself in the temporary folder and
+# returns at once: its work is done once the folder is gone.
+uninstall_silently() {
+    wine "$installed/Uninstall.exe" /S
+    for _ in $(seq 120); do
+        [ -e "$installed" ] || return 0
+        sleep 0.5
+    done
+    fail "Program Files/Orvane is still there: $(ls -R "$installed")"
+}
+
+echo "-- Installing silently"
+wine "$installer" /S
+for file in orvane.exe LICENSES.txt "${shipped[@]}" Uninstall.exe; do
     [ -f "$installed/$file" ] || fail "not installed: Program Files/Orvane/$file"
 done
 cmp -s "$installed/orvane.exe" "$tree/orvane.exe" || fail "the installer's orvane.exe is not the ZIP's"
-menu=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Orvane
 [ -f "$menu/Orvane.lnk" ] || fail "no Start-menu entry for every user"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
 registered=$(wine reg query "$key" 2>/dev/null | tr -d '\r') || fail "no uninstall entry $key"
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$registered"; }
 [ "$(value DisplayName)" = "Orvane" ] || fail "uninstall entry: DisplayName is \"$(value DisplayName)\""
@@ -180,30 +231,29 @@ size=$(value EstimatedSize)
     fail "uninstall entry: EstimatedSize \"$size\" is not the installed size in KiB"
 
 echo "-- Starting the installed program on its own display"
-wine "$installed/orvane.exe" >"$work/orvane.log" 2>&1 &
+# Wine's loader traces each DLL it loads, with its path.
+WINEDEBUG=+loaddll wine "$installed/orvane.exe" >"$work/orvane.log" 2>&1 &
 program=$!
 pids+=("$program")
-window=
-for _ in $(seq 120); do
-    window=$(xdotool search --name '^Orvane$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$program" 2>/dev/null || fail "the installed program ended: $(cat "$work/orvane.log")"
-    sleep 0.5
-done
-[ -n "$window" ] || fail "no window titled Orvane appeared in 60 s"
-kill "$program"
+window=$(orvane_window "$program")
+[ -n "$window" ] || fail "no window titled Orvane appeared in 60 s: $(grep -v ':loaddll:' "$work/orvane.log")"
+# What it loaded from its own folder: exactly the DLLs shipped.
+loaded=$(tr -d '\r' <"$work/orvane.log" |
+    sed -n 's/.*:loaddll:.*Loaded L"C:\\\\Program Files\\\\Orvane\\\\\([^"]*\)".*/\1/p' |
+    sed 's/\\\\/\//g' | grep -i '\.dll$' | LC_ALL=C sort -u)
+[ "$loaded" = "$(printf '%s\n' "${shipped[@]}" | LC_ALL=C sort -u)" ] || fail "the program loads from its folder:
+$loaded
+and the package ships:
+$(printf '%s\n' "${shipped[@]}")"
+# Qt for Windows draws through a platform plugin, and as Windows does
+# through a style plugin (Qt's own styles are not Windows').
+grep -q '^platforms/' <<<"$loaded" || fail "the program loads no platform plugin"
+grep -q '^styles/' <<<"$loaded" || fail "the program loads no style plugin: it draws in none of Windows' styles"
+close_orvane
 wait "$program" 2>/dev/null || true
 
 echo "-- Uninstalling silently"
-# The uninstaller runs from a copy of itself in the temporary folder and
-# returns at once: its work is done once the folder is gone.
-wine "$installed/Uninstall.exe" /S
-echo
-for _ in $(seq 120); do
-    [ -e "$installed" ] || break
-    sleep 0.5
-done
-[ ! -e "$installed" ] || fail "Program Files/Orvane is still there: $(ls -R "$installed")"
+uninstall_silently
 [ ! -e "$menu" ] || fail "the Start-menu folder is still there"
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
 wine reg query 'HKLM\Software\The Orvane developers' >/dev/null 2>&1 && fail "HKLM\\Software\\The Orvane developers is still there"
