@@ -23,8 +23,15 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME Orvane)
 set(CPACK_NSIS_PACKAGE_NAME Orvane)
 set(CPACK_NSIS_INSTALLED_ICON_NAME orvane.exe)
+# Orvane's icon, pictures and name where NSIS would show its own: the
+# installer's and uninstaller's icon, the pictures of the welcome and finish
+# pages and of the other pages' header, the name and version at the foot of
+# every page (CPACK_NSIS_DEFINES below). The finish page offers to start Orvane.
 set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/icons/${ORVANE_APP_ID}.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_BINARY_DIR}/app/icons/installer-welcome.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_BINARY_DIR}/app/icons/installer-header.bmp)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN orvane.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
@@ -32,11 +39,16 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # or Wine cannot run), with the program's version in its version resource.
 # It records no file dates (the installed files are dated by the install):
 # makensis would store each file's time, and cpack writes some of them anew on
-# every run, so that the installer repeats to the byte.
+# every run, so that the installer repeats to the byte. The header picture on
+# the right, and Orvane's name and version at the foot of the pages: given
+# here, as CPack's CPACK_NSIS_BRANDING_TEXT always trims its control, which
+# makensis refuses on a host other than Windows.
 set(version4 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 set(CPACK_NSIS_DEFINES [[
 Target amd64-unicode
 SetDateSave off
+!define MUI_HEADERIMAGE_RIGHT
+BrandingText "Orvane @PROJECT_VERSION@"
 !include "FileFunc.nsh"
 VIProductVersion "@version4@"
 VIFileVersion "@version4@"

@@ -5,13 +5,16 @@
 # checks them as a Windows user gets them: the files, the programs' version
 # resources (NEWS's newest version), icons and manifest, the licences, that
 # the installer shows its pages in Windows' display language. Then, in a
-# fresh Wine prefix on an Xvfb of its own, installs silently, checks the
-# Program Files folder, the Start-menu entry and the uninstall registration,
-# starts the installed program and checks that it loads exactly the DLLs
-# shipped; uninstalls silently and checks that nothing is left. Ends what it
-# started.
-#   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE OBJDUMP WINDRES
-# OBJDUMP and WINDRES are the toolchain's.
+# fresh Wine prefix on an Xvfb of its own, goes through the installer's pages
+# in English and in German: Orvane's pictures, name and version on them, and
+# a finish page that starts Orvane; installs silently, checks the Program
+# Files folder, the Start-menu entry and the uninstall registration, starts
+# the installed program and checks that it loads exactly the DLLs shipped;
+# uninstalls silently and checks that nothing is left. Ends what it started.
+#   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE OBJDUMP WINDRES INSTALLER_PAGES
+# OBJDUMP and WINDRES are the toolchain's, INSTALLER_PAGES is the build's
+# installer_pages.exe. With ORVANE_INSTALLER_PAGES set to a folder, the
+# pictures of the installer's pages are kept there (LOCALE-page-N.bmp).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../xserver.sh"
@@ -24,6 +27,7 @@ epoch=$4
 qt_source=$5
 objdump=$6
 windres=$7
+pages_tool=$8
 work=$(mktemp -d)
 temp_dirs+=("$work")
 prefix=$work/wine
@@ -80,12 +84,19 @@ grep -q 'PerMonitorV2' <<<"$manifest" || fail "the manifest does not declare per
 grep -q 'true/pm' <<<"$manifest" || fail "the manifest lacks the older per-monitor DPI setting"
 grep -q '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' <<<"$manifest" || fail "the manifest does not name Windows 10 and 11"
 file -b "$installer" | grep -q '^PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit program: $(file -b "$installer")"
+# The images of a program's icon, one a line (in any order: NSIS orders them anew).
+icon_images() {
+    resources "$1" | awk '/RT_ICON \*\//{on = 1; image = ""; next} on && /^END/{print image; on = 0}
+                          on && !/^BEGIN/{gsub(/[ ,]+/, " "); image = image $0}' | LC_ALL=C sort
+}
+[ "$(icon_images "$installer")" = "$(icon_images "$tree/orvane.exe")" ] || fail "the installer's icon is not Orvane's"
+
 # Stripped, and what the program and the plugins shipped (which Qt loads)
 # import, and what those import in turn, is shipped or is Windows' own.
 # Wine's system32 of a fresh prefix stands for Windows' own DLLs. Wine's
 # desktop, started with the prefix, shows its programs' windows on the
 # display it was started with: the prefix lives on a display of its own.
-orvane_start_xvfb "$work" 1280x800x24 || fail "no X server for the installed program"
+orvane_start_xvfb "$work" 1280x800x24 || fail "no X server for the installer and the installed program"
 orvane_wine_start "$prefix" || fail "no Wine prefix"
 orvane_wine_env "$prefix"
 system32=$prefix/drive_c/windows/system32
@@ -212,12 +223,79 @@ uninstall_silently() {
     fail "Program Files/Orvane is still there: $(ls -R "$installed")"
 }
 
+# The ids of the controls of class CLASS in state STATE (with text TEXT, if
+# given) of a page that installer_pages wrote down.
+tab=$'\t'
+controls() {
+    awk -F "$tab" -v class="$2" -v state="$3" -v text="${4-}" -v any="${4+no}" \
+        'NR > 1 && $1 == class && $3 == state && (any != "no" || $4 == text) {print $2}' "$1"
+}
+
+# Goes through the installer's pages in LOCALE as a user who presses Next,
+# I Agree, Install and Finish (installer_pages writes down each page): on
+# each Orvane's name and version where NSIS names itself, on the welcome
+# and finish pages Orvane's picture, on the others its header picture; the
+# finish page's check box RUN is checked, and Finish starts Orvane.
+walk_installer() {
+    local locale=$1 title=$2 run=$3 pages=$work/pages-$1 setup
+    mkdir -p "$pages"
+    LC_ALL=$locale LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
+    setup=$!
+    pids+=("$setup")
+    timeout 300 wine "$pages_tool" "$title" "Z:${pages//\//\\}" ||
+        fail "going through the installer's pages in $locale (written down so far: $(ls "$pages"))"
+    wait "$setup" || fail "the installer ended with status $? in $locale: $(cat "$work/setup.log")"
+    local count
+    count=$(find "$pages" -name 'page-*.txt' | wc -l)
+    [ "$count" -ge 5 ] || fail "the installer showed $count pages in $locale"
+    local n text picture
+    for n in $(seq "$count"); do
+        text=$pages/page-$n.txt
+        # NSIS hides the title's sub-caption behind a space.
+        [ "$(head -n 1 "$text" | sed 's/ *$//')" = "title${tab}$title" ] ||
+            fail "page $n in $locale is not titled $title: $(head -n 1 "$text")"
+        grep -q -i 'Nullsoft' "$text" && fail "page $n in $locale names Nullsoft: $(grep -i Nullsoft "$text")"
+        # The welcome and finish pages take the whole window, foot and header included.
+        if [ "$n" -eq 1 ] || [ "$n" -eq "$count" ]; then
+            picture=$build/app/icons/installer-welcome.bmp
+        else
+            picture=$build/app/icons/installer-header.bmp
+            [ -n "$(controls "$text" Static - "Orvane $version")" ] ||
+                fail "page $n in $locale does not show \"Orvane $version\" at its foot:
+$(cat "$text")"
+        fi
+        local shown=no id
+        for id in $(controls "$text" Static bitmap); do
+            cmp -s "$pages/page-$n-$id.bmp" "$picture" && shown=yes
+        done
+        [ "$shown" = yes ] || fail "page $n in $locale does not show $(basename "$picture")"
+    done
+    [ -n "$(controls "$pages/page-$count.txt" Button checked "$run")" ] ||
+        fail "the finish page in $locale offers no checked \"$run\":
+$(cat "$pages/page-$count.txt")"
+    [ -n "$(orvane_window)" ] || fail "Finish with \"$run\" checked started no Orvane in $locale"
+    close_orvane
+    if [ -n "${ORVANE_INSTALLER_PAGES:-}" ]; then
+        mkdir -p "$ORVANE_INSTALLER_PAGES"
+        for n in $(seq "$count"); do
+            cp "$pages/page-$n.bmp" "$ORVANE_INSTALLER_PAGES/$locale-page-$n.bmp"
+        done
+    fi
+    uninstall_silently
+}
+
+echo "-- Going through the installer's pages in English and German"
+walk_installer en_US.UTF-8 "Orvane Setup" "&Run Orvane"
+walk_installer de_DE.UTF-8 "Installation von Orvane" "Orvane ausführen"
+
 echo "-- Installing silently"
 wine "$installer" /S
 for file in orvane.exe LICENSES.txt "${shipped[@]}" Uninstall.exe; do
     [ -f "$installed/$file" ] || fail "not installed: Program Files/Orvane/$file"
 done
 cmp -s "$installed/orvane.exe" "$tree/orvane.exe" || fail "the installer's orvane.exe is not the ZIP's"
+[ "$(icon_images "$installed/Uninstall.exe")" = "$(icon_images "$tree/orvane.exe")" ] ||
+    fail "the uninstaller's icon is not Orvane's"
 [ -f "$menu/Orvane.lnk" ] || fail "no Start-menu entry for every user"
 registered=$(wine reg query "$key" 2>/dev/null | tr -d '\r') || fail "no uninstall entry $key"
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$registered"; }

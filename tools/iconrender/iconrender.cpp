@@ -7,6 +7,9 @@
 // classic images (32 x 32 in 2 colours, 32 x 32 in 16 colours, 16 x 16 in 16
 // colours) and 32-bit images of 16, 32, 48 and 256 pixels beside them. Where
 // Qt can write ICNS (on macOS), OUTPUT_DIR/NAME.icns as well.
+//   iconrender --bitmap SOURCE.svg OUTPUT.bmp WIDTH HEIGHT SIZE
+// writes a picture for the Windows installer's pages: the icon at SIZE pixels
+// in the middle of WIDTH x HEIGHT white pixels, as a 24-bit BMP.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,7 @@
 #include <QSvgRenderer>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -157,28 +161,56 @@ bool Write(const QString& path, const QByteArray& data) {
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: iconrender SOURCE.svg OUTPUT_DIR NAME SIZE...\n");
-        return 2;
-    }
+// The sizes given from FIRST on, each 1 to 1024 pixels; empty if one is not.
+std::vector<int> Sizes(int argc, char* argv[], int first) {
     std::vector<int> sizes;
-    for (int i = 4; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         bool number = false;
         const int size = QString::fromLocal8Bit(argv[i]).toInt(&number);
         if (!number || size < 1 || size > 1024) {
             std::fprintf(stderr, "iconrender: not a size from 1 to 1024 pixels: %s\n", argv[i]);
-            return 2;
+            return {};
         }
         sizes.push_back(size);
     }
-    QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
-    if (!svg.isValid()) {
-        std::fprintf(stderr, "iconrender: cannot read %s\n", argv[1]);
+    return sizes;
+}
+
+int Bitmap(QSvgRenderer& svg, const QString& path, int width, int height, int size) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).drawImage((width - size) / 2, (height - size) / 2, Render(svg, size));
+    if (!picture.save(path, "BMP")) {
+        std::fprintf(stderr, "iconrender: cannot write %s\n", qPrintable(path));
         return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    const bool bitmap = argc > 1 && std::strcmp(argv[1], "--bitmap") == 0;
+    if (bitmap ? argc != 7 : argc < 5) {
+        std::fprintf(stderr,
+                     "usage: iconrender SOURCE.svg OUTPUT_DIR NAME SIZE...\n"
+                     "       iconrender --bitmap SOURCE.svg OUTPUT.bmp WIDTH HEIGHT SIZE\n");
+        return 2;
+    }
+    // The sizes come fourth on in both.
+    const std::vector<int> sizes = Sizes(argc, argv, 4);
+    if (sizes.empty()) {
+        return 2;
+    }
+    const char* source = argv[bitmap ? 2 : 1];
+    QSvgRenderer svg(QString::fromLocal8Bit(source));
+    if (!svg.isValid()) {
+        std::fprintf(stderr, "iconrender: cannot read %s\n", source);
+        return 1;
+    }
+    if (bitmap) {
+        return Bitmap(svg, QString::fromLocal8Bit(argv[3]), sizes[0], sizes[1], sizes[2]);
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const QString name = QString::fromLocal8Bit(argv[3]);
