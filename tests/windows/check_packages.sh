@@ -9,8 +9,9 @@
 # in English and in German: Orvane's pictures, name and version on them, and
 # a finish page that starts Orvane; installs silently, checks the Program
 # Files folder, the Start-menu entry and the uninstall registration, starts
-# the installed program and checks that it loads exactly the DLLs shipped;
-# uninstalls silently and checks that nothing is left. Ends what it started.
+# the installed program, checks that it loads exactly the DLLs shipped and
+# that its window has a fixed frame; uninstalls silently and checks that
+# nothing is left. Ends what it started.
 #   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE OBJDUMP WINDRES INSTALLER_PAGES
 # OBJDUMP and WINDRES are the toolchain's, INSTALLER_PAGES is the build's
 # installer_pages.exe. With ORVANE_INSTALLER_PAGES set to a folder, the
@@ -327,6 +328,16 @@ $(printf '%s\n' "${shipped[@]}")"
 # through a style plugin (Qt's own styles are not Windows').
 grep -q '^platforms/' <<<"$loaded" || fail "the program loads no platform plugin"
 grep -q '^styles/' <<<"$loaded" || fail "the program loads no style plugin: it draws in none of Windows' styles"
+# The fixed dialog frame: Wine tells the X window manager what the Windows
+# frame allows (the Motif hints: flags, functions, decorations), and a
+# resizing frame (WS_THICKFRAME) adds resizing to both.
+read -r functions decorations < <(xprop -id "$window" _MOTIF_WM_HINTS |
+    sed -n 's/.* = \(0x[0-9a-f]*\), \(0x[0-9a-f]*\), \(0x[0-9a-f]*\).*/\2 \3/p')
+[ -n "$functions" ] || fail "the window has no Motif hints: $(xprop -id "$window" _MOTIF_WM_HINTS)"
+(((functions & 0x2) == 0 && (decorations & 0x4) == 0)) ||
+    fail "the window has a resizing frame (Motif functions $functions, decorations $decorations)"
+(((functions & 0x20) != 0 && (functions & 0x8) != 0 && (functions & 0x10) == 0)) ||
+    fail "the window is not closed and minimised only (Motif functions $functions)"
 close_orvane
 wait "$program" 2>/dev/null || true
 
