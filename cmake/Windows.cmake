@@ -6,6 +6,10 @@
 # flat: orvane.exe, its DLLs, platforms/ and styles/, the licences.
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+# A cross build's tests run every Windows program through Wine.
+if(CMAKE_CROSSCOMPILING)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-emulator.sh)
+endif()
 
 # MinGW's strip writes the time into a PE header, or SOURCE_DATE_EPOCH where
 # given: the build's time stamp from NEWS, unless the environment gives one,

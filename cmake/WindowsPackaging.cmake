@@ -23,8 +23,15 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME Orvane)
 set(CPACK_NSIS_PACKAGE_NAME Orvane)
 set(CPACK_NSIS_INSTALLED_ICON_NAME orvane.exe)
+# Orvane's icon, pictures and name where NSIS would show its own: the
+# installer's and uninstaller's icon, the pictures of the welcome and finish
+# pages and of the other pages' header, the name and version at the foot of
+# every page (CPACK_NSIS_DEFINES below). The finish page offers to start Orvane.
 set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/icons/${ORVANE_APP_ID}.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_BINARY_DIR}/app/icons/installer-welcome.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_BINARY_DIR}/app/icons/installer-header.bmp)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN orvane.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
@@ -32,11 +39,16 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # or Wine cannot run), with the program's version in its version resource.
 # It records no file dates (the installed files are dated by the install):
 # makensis would store each file's time, and cpack writes some of them anew on
-# every run, so that the installer repeats to the byte.
+# every run, so that the installer repeats to the byte. The header picture on
+# the right, and Orvane's name and version at the foot of the pages: given
+# here, as CPack's CPACK_NSIS_BRANDING_TEXT always trims its control, which
+# makensis refuses on a host other than Windows.
 set(version4 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 set(CPACK_NSIS_DEFINES [[
 Target amd64-unicode
 SetDateSave off
+!define MUI_HEADERIMAGE_RIGHT
+BrandingText "Orvane @PROJECT_VERSION@"
 !include "FileFunc.nsh"
 VIProductVersion "@version4@"
 VIFileVersion "@version4@"
@@ -64,14 +76,16 @@ DeleteRegKey /ifempty SHCTX "Software\The Orvane developers"]])
 # rebuild Qt and replace its DLLs as the LGPL allows. The installer shows this
 # file; it is installed beside the program.
 get_filename_component(qt_record "${ORVANE_QT_PREFIX}/.." ABSOLUTE)
-foreach(record source-version configure-line)
+foreach(record source-version configure-line MinGW64.cmake)
   if(NOT EXISTS ${qt_record}/${record})
-    message(FATAL_ERROR "${qt_record}/${record} is missing: the licence notice needs the Qt source version "
-                        "and configure line of the Qt built by scripts/windows")
+    message(FATAL_ERROR "${qt_record}/${record} is missing: the licence notice needs the Qt source version, "
+                        "configure line and toolchain file of the Qt built by scripts/windows")
   endif()
   file(READ ${qt_record}/${record} qt_${record})
   string(STRIP "${qt_${record}}" qt_${record})
 endforeach()
+# The toolchain file, indented as the configure line is.
+string(REPLACE "\n" "\n  " qt_toolchain "  ${qt_MinGW64.cmake}")
 set(ORVANE_WINDOWS_QT_SOURCE "${qt_source-version}")
 execute_process(COMMAND dpkg-query -W "-f=\${Package} \${Version}\n" gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev
                         qt6-translations-l10n
@@ -113,8 +127,13 @@ This package also ships these libraries, unchanged, as DLLs:
 
   ${qt_configure-line}
 
-  then \"cmake --build build\" and \"cmake --install build\". You may build Qt from that
-  source, changed or not, and replace the Qt DLLs of this folder with your own.
+  then \"cmake --build build\" and \"cmake --install build\", where MinGW64.cmake, in the
+  folder that holds qtbase and build, is this toolchain file:
+
+${qt_toolchain}
+
+  You may build Qt from that source, changed or not, and replace the Qt DLLs of this
+  folder with your own.
 - The GCC runtime: libstdc++-6.dll and libgcc_s_seh-1.dll, under the GNU General Public
   License version 3 with the GCC Runtime Library Exception (sections 4 and 5).
 - winpthreads: libwinpthread-1.dll, from MinGW-w64, under the MIT (expat) and BSD

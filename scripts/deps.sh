@@ -66,8 +66,9 @@ ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clan
     fonts-noto-cjk weston qt6-wayland)
 # What the Windows build and its tests need besides the build packages: the
 # MinGW-w64 cross compiler, GoogleTest's sources, Ninja for Qt's build, apt's
-# source tools for Qt's source, Wine, NSIS and zip for the packages, Xvfb and
-# xdotool to see the installed program's and the installer's windows;
-# fonts-noto-cjk: the Japanese and Korean window under Wine.
+# source tools for Qt's source, Wine, NSIS and zip for the packages, Xvfb,
+# xdotool and xprop (x11-utils) to see the installed program's and the
+# installer's windows; fonts-wine: Tahoma, Windows' dialog font, which Wine's
+# windows draw with; fonts-noto-cjk: the Japanese and Korean window under Wine.
 ORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest ninja-build dpkg-dev xz-utils wine wine64 nsis zip
-    file unzip git xvfb xdotool fonts-noto-cjk)
+    file unzip git xvfb xdotool x11-utils fonts-wine fonts-noto-cjk)

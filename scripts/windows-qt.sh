@@ -2,22 +2,24 @@
 # SPDX-License-Identifier: MIT
 # Sourced by scripts/windows: Qt for Windows (MinGW-w64), cross-built once from
 # Debian's own qt6-base source of exactly the host Qt's version and kept in the
-# user's cache, keyed by that version, the compiler and the configure options.
+# user's cache, keyed by that version, the compilers, the toolchain file and
+# the configure options.
 #
 #   orvane_windows_qt  prints the Qt prefix to use, building it first if needed.
 
-# The MinGW-w64 compilers, the posix thread model (std::thread needs it).
-ORVANE_MINGW_TRIPLE=x86_64-w64-mingw32
-ORVANE_MINGW_CC=${ORVANE_MINGW_TRIPLE}-gcc-posix
-ORVANE_MINGW_CXX=${ORVANE_MINGW_TRIPLE}-g++-posix
+# The toolchain that Orvane's Windows build takes too: the compilers, where
+# headers and libraries are found, the linker flags. A copy of it is kept
+# with the Qt built with it.
+ORVANE_MINGW_TOOLCHAIN=$(cd "$(dirname "${BASH_SOURCE[0]}")/../cmake" && pwd)/MinGW64.cmake
 
-# The configure options, one a line; @SRC@ stands for the source folder, so
-# that the text (and the cache key made of it) does not depend on where the
-# cache is. Qt's three Windows choices: no OpenGL (the windows platform's GL
-# code does not build without it), no DirectWrite 3 font database (it does not
-# link with MinGW's headers), no tablet events (MinGW has no wintab.h). The
-# modules Orvane does not use are left out; the third-party libraries are the
-# ones bundled with Qt. Time stamps and build paths are kept out of the DLLs;
+# The configure options besides the toolchain, one a line; @SRC@ stands for
+# the source folder, so that the text (and the cache key made of it) does not
+# depend on where the cache is. Qt's three Windows choices: no OpenGL (the
+# windows platform's GL code does not build without it), no DirectWrite 3
+# font database (it does not link with MinGW's headers), no tablet events
+# (MinGW has no wintab.h). The modules Orvane does not use are left out; the
+# third-party libraries are the ones bundled with Qt. Time stamps (the
+# toolchain's linker flags) and build paths are kept out of the DLLs;
 # configure and build run with SOURCE_DATE_EPOCH the date of the source's
 # Debian changelog (CMake then writes no time into the compressed MIME
 # database that Qt6Core.dll holds), so that the DLLs repeat to the byte.
@@ -25,23 +27,8 @@ orvane_windows_qt_options() {
     cat <<'EOF'
 -G Ninja
 -DCMAKE_BUILD_TYPE=Release
--DCMAKE_SYSTEM_NAME=Windows
--DCMAKE_SYSTEM_PROCESSOR=AMD64
--DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix
--DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix
--DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres
--DCMAKE_FIND_ROOT_PATH=/usr/x86_64-w64-mingw32
--DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER
--DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
--DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
--DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY
 -DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase
 -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
--DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
--DCMAKE_MODULE_LINKER_FLAGS=-Wl,--no-insert-timestamp
--DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp
--DQT_HOST_PATH=/usr
--DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 -DBUILD_SHARED_LIBS=ON
 -DQT_BUILD_EXAMPLES=OFF
 -DQT_BUILD_TESTS=OFF
@@ -74,13 +61,14 @@ orvane_host_qt_source() {
     dpkg-query -W -f='${source:Package} ${source:Version}\n' qt6-base-dev
 }
 
-# What the cache key is made of: the Qt source, the compilers, the options.
+# What the cache key is made of: the Qt source, the compilers, what CMake
+# reads of the toolchain file (its comments may change), the options.
 orvane_windows_qt_key_text() {
     orvane_host_qt_source
     echo "SOURCE_DATE_EPOCH from the source's debian/changelog"
-    "$ORVANE_MINGW_CXX" --version | head -n 1
     dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
         binutils-mingw-w64-x86-64 2>/dev/null || true
+    grep -v -E '^[[:space:]]*(#|$)' "$ORVANE_MINGW_TOOLCHAIN"
     orvane_windows_qt_options
 }
 
@@ -188,16 +176,19 @@ orvane_windows_qt() {
     mkdir -p "$dir"
     printf '%s\n' "$key_text" >"$dir/key"
     orvane_fetch_qt_source "$dir" "$dir/src" >&2 || return 1
+    cp "$ORVANE_MINGW_TOOLCHAIN" "$dir/MinGW64.cmake"
     local options=()
     mapfile -t options < <(orvane_windows_qt_options | sed "s|@SRC@|$dir/src|g")
-    options+=("-DCMAKE_INSTALL_PREFIX=$dir/install")
-    # The exact line, for the licence notice that tells how to rebuild these DLLs.
+    options+=("-DCMAKE_TOOLCHAIN_FILE=$dir/MinGW64.cmake" "-DCMAKE_INSTALL_PREFIX=$dir/install")
+    # The exact line, for the licence notice that tells how to rebuild these
+    # DLLs (it gives the toolchain file's text too).
     printf '%s\n' "$pkg $version" >"$dir/source-version"
     printf 'cmake -S qtbase -B build %s\n' "$(orvane_windows_qt_options | sed 's|@SRC@|qtbase|g' | tr '\n' ' ' |
-        sed 's/ $//') -DCMAKE_INSTALL_PREFIX=<prefix>" >"$dir/configure-line"
+        sed 's/ $//') -DCMAKE_TOOLCHAIN_FILE=../MinGW64.cmake -DCMAKE_INSTALL_PREFIX=<prefix>" >"$dir/configure-line"
     SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$dir/src/debian/changelog" -STimestamp)
     export SOURCE_DATE_EPOCH
-    cmake -S "$dir/src" -B "$dir/build" "${options[@]}" >"$dir/configure.log" 2>&1 || {
+    # Not the Qt of an earlier build, which the toolchain would add to the search.
+    env -u ORVANE_WINDOWS_QT cmake -S "$dir/src" -B "$dir/build" "${options[@]}" >"$dir/configure.log" 2>&1 || {
         tail -n 40 "$dir/configure.log" >&2
         echo "Configuring Qt failed (whole log: $dir/configure.log)" >&2
         return 1
@@ -207,7 +198,7 @@ orvane_windows_qt() {
         tail -n 20 "$dir/install.log" >&2
         return 1
     }
-    # What is kept: the installed Qt, its .dsc, the key, the logs.
+    # What is kept: the installed Qt, its .dsc, toolchain file and key, the logs.
     rm -rf "$dir/build" "$dir/src"
     touch "$dir/complete"
     echo "Qt for Windows is ready in $dir ($((SECONDS / 60)) min)" >&2

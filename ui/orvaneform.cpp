@@ -197,6 +197,11 @@ OrvaneForm::OrvaneForm(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messageHandler_(&OrvaneForm::showMessageBox) {
     setObjectName(QStringLiteral("orvaneform"));
+#ifdef Q_OS_WIN
+    // The fixed dialog frame, without the resizing border and cursors of a
+    // window that cannot be resized.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+#endif
     setWindowTitle(QStringLiteral("Orvane"));
     setWindowIcon(AppIcon());
     // Before any control exists: clients meet every control through it.

@@ -21,21 +21,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 unset SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
 
-# A fresh copy of the sources: the files git knows (with their changes, and
-# new files not yet added) when the sources are a git checkout, else all but
-# the build folders. Every file gets the time of the copy, as after a clone.
-copy_sources() {
-    mkdir -p "$1"
-    if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git -C "$source" ls-files -z --cached --others --exclude-standard |
-            while IFS= read -r -d '' file; do
-                [ -e "$source/$file" ] && printf '%s\0' "$file"
-            done |
-            tar -C "$source" --null -T - -cf - | tar -C "$1" --touch -xf -
-    else
-        tar -C "$source" --exclude=./build -cf - . | tar -C "$1" --touch -xf -
-    fi
-}
+. "$(dirname "$0")/copy_sources.sh"
 
 # build_package SOURCES BUILD_FOLDER PACKAGE_FOLDER
 build_package() {
@@ -47,10 +33,10 @@ build_package() {
 
 first=$work/a
 second=$work/sources-in-a-longer-folder
-copy_sources "$first"
+copy_sources "$source" "$first"
 (umask 022 && TZ=UTC build_package "$first" "$first/build/default" "$work/package-1")
 sleep 2
-copy_sources "$second"
+copy_sources "$source" "$second"
 (umask 022 && TZ=Pacific/Kiritimati build_package "$second" "$second/obj-build" "$work/package-2")
 
 one=$(ls "$work"/package-1/*.deb)

@@ -3,42 +3,39 @@
 # SPDX-License-Identifier: MIT
 # Makes the Windows installer and ZIP of the build in a folder of its own and
 # checks them as a Windows user gets them: the files, the programs' version
-# resources (NEWS's newest version), icons and manifest, that exactly the DLLs
-# the program loads are shipped, stripped, the licences, that the installer
-# shows its pages in Windows' display language. Then installs the
-# installer silently into a fresh Wine prefix, checks the Program Files
-# folder, the Start-menu entry and the uninstall registration, starts the
-# installed program on its own Xvfb and waits for its window "Orvane",
-# uninstalls silently and checks that nothing is left. Ends what it started.
-#   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE
+# resources (NEWS's newest version), icons and manifest, the licences, that
+# the installer shows its pages in Windows' display language. Then, in a
+# fresh Wine prefix on an Xvfb of its own, goes through the installer's pages
+# in English and in German: Orvane's pictures, name and version on them, and
+# a finish page that starts Orvane; installs silently, checks the Program
+# Files folder, the Start-menu entry and the uninstall registration, starts
+# the installed program, checks that it loads exactly the DLLs shipped and
+# that its window has a fixed frame; uninstalls silently and checks that
+# nothing is left. Ends what it started.
+#   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE OBJDUMP WINDRES INSTALLER_PAGES
+# OBJDUMP and WINDRES are the toolchain's, INSTALLER_PAGES is the build's
+# installer_pages.exe. With ORVANE_INSTALLER_PAGES set to a folder, the
+# pictures of the installer's pages are kept there (LOCALE-page-N.bmp).
 set -euo pipefail
-. "$(dirname "$0")/../xserver.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../xserver.sh"
+. "$here/wine.sh"
+orvane_cleanup_on_exit
 build=$(cd "$1" && pwd)
 version=$2
 name=$3
 epoch=$4
 qt_source=$5
+objdump=$6
+windres=$7
+pages_tool=$8
 work=$(mktemp -d)
-pids=()
+temp_dirs+=("$work")
 prefix=$work/wine
-export WINEPREFIX=$prefix WINEDEBUG=-all
-cleanup() {
-    if [ -d "$prefix" ]; then
-        wineserver -k 2>/dev/null || true
-    fi
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-triple=x86_64-w64-mingw32
 
 echo "-- The packages"
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
@@ -52,12 +49,20 @@ cmake -DBUILD_DIR="$build" -DNAME="$name" -DEPOCH="$epoch" -DOUTPUT_DIR="$work/o
 zip=$work/out/$name.zip
 [ -f "$zip" ] || fail "no $name.zip"
 
-# The ZIP holds one folder with exactly these files, each dated EPOCH.
-expected="LICENSES.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll
-orvane.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll"
+# The ZIP holds one folder: the program, its licences and DLLs (exactly those
+# the program loads, as it shows once installed), each dated EPOCH.
 listed=$(unzip -Z1 "$zip")
-[ "$listed" = "$(printf "$name/%s\n" $expected)" ] || fail "the ZIP holds:
-$listed"
+shipped=()
+while IFS= read -r entry; do
+    case $entry in
+    "$name/orvane.exe" | "$name/LICENSES.txt") ;;
+    "$name"/*.dll | "$name"/*/*.dll) shipped+=("${entry#"$name"/}") ;;
+    *) fail "the ZIP holds $entry, which is not the program, its licences or a DLL" ;;
+    esac
+done <<<"$listed"
+for file in orvane.exe LICENSES.txt; do
+    grep -qx "$name/$file" <<<"$listed" || fail "the ZIP holds no $name/$file"
+done
 unzip -q "$zip" -d "$work/zip"
 tree=$work/zip/$name
 while IFS= read -r date; do
@@ -65,7 +70,7 @@ while IFS= read -r date; do
 done < <(TZ=UTC unzip -Z -T "$zip" | awk '$1 ~ /^-/ {print $7}')
 
 # Version, icon and manifest of the program; the installer's version and icon.
-resources() { "$triple-windres" -i "$1" -O rc 2>/dev/null; }
+resources() { "$windres" -i "$1" -O rc 2>/dev/null; }
 for exe in "$tree/orvane.exe" "$installer"; do
     rc=$(resources "$exe")
     grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$rc" || fail "$(basename "$exe"): ProductVersion is not $version"
@@ -80,59 +85,67 @@ grep -q 'PerMonitorV2' <<<"$manifest" || fail "the manifest does not declare per
 grep -q 'true/pm' <<<"$manifest" || fail "the manifest lacks the older per-monitor DPI setting"
 grep -q '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' <<<"$manifest" || fail "the manifest does not name Windows 10 and 11"
 file -b "$installer" | grep -q '^PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit program: $(file -b "$installer")"
+# The images of a program's icon, one a line (in any order: NSIS orders them anew).
+icon_images() {
+    resources "$1" | awk '/RT_ICON \*\//{on = 1; image = ""; next} on && /^END/{print image; on = 0}
+                          on && !/^BEGIN/{gsub(/[ ,]+/, " "); image = image $0}' | LC_ALL=C sort
+}
+[ "$(icon_images "$installer")" = "$(icon_images "$tree/orvane.exe")" ] || fail "the installer's icon is not Orvane's"
 
-# Stripped, and exactly what is loaded: what orvane.exe imports, and what that
-# imports in turn, plus the two plugins Qt loads; the rest is Windows' own.
-# Wine's system32 of a fresh prefix stands for Windows' own DLLs.
-# Wine's desktop, started with the prefix, shows its programs' windows on the
+# Stripped, and what the program and the plugins shipped (which Qt loads)
+# import, and what those import in turn, is shipped or is Windows' own.
+# Wine's system32 of a fresh prefix stands for Windows' own DLLs. Wine's
+# desktop, started with the prefix, shows its programs' windows on the
 # display it was started with: the prefix lives on a display of its own.
-orvane_start_xvfb "$work" 1280x800x24 || fail "no X server for the installed program"
-mkdir -p "$prefix"
-wineserver -f -p &
-pids+=($!)
-until [ -S "/proc/${pids[-1]}/cwd/socket" ]; do
-    kill -0 "${pids[-1]}" 2>/dev/null || fail "wineserver did not start"
-    sleep 0.1
-done
-wine wineboot --init >/dev/null 2>&1
+orvane_start_xvfb "$work" 1280x800x24 || fail "no X server for the installer and the installed program"
+orvane_wine_start "$prefix" || fail "no Wine prefix"
+orvane_wine_env "$prefix"
 system32=$prefix/drive_c/windows/system32
-imports() { "$triple-objdump" -p "$1" | sed -n 's/^\tDLL Name: //p'; }
+imports() { "$objdump" -p "$1" | sed -n 's/^\tDLL Name: //p'; }
 declare -A needed=()
-queue=(orvane.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+queue=(orvane.exe)
+for file in "${shipped[@]}"; do
+    if [[ $file == */* ]]; then
+        queue+=("$file")
+    fi
+done
 while [ "${#queue[@]}" -gt 0 ]; do
     file=${queue[0]}
     queue=("${queue[@]:1}")
     [ -n "${needed[$file]:-}" ] && continue
     needed[$file]=1
     [ -f "$tree/$file" ] || fail "$file is needed but not shipped"
-    "$triple-objdump" -h "$tree/$file" | grep -q '\.debug_' && fail "$file is not stripped"
+    "$objdump" -h "$tree/$file" | grep -q '\.debug_' && fail "$file is not stripped"
     while IFS= read -r dll; do
         # Windows' API sets are names that its loader resolves itself.
         case ${dll,,} in api-ms-win-* | ext-ms-win-*) continue ;; esac
-        shipped=$(find "$tree" -maxdepth 1 -iname "$dll" -printf '%f' -quit)
-        if [ -n "$shipped" ]; then
-            queue+=("$shipped")
+        found=$(find "$tree" -maxdepth 1 -iname "$dll" -printf '%f' -quit)
+        if [ -n "$found" ]; then
+            queue+=("$found")
         elif [ -z "$(find "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
             fail "$file needs $dll, which is neither shipped nor part of Windows"
         fi
     done < <(imports "$tree/$file")
 done
-for file in $expected; do
-    case $file in *.dll | *.exe) [ -n "${needed[$file]:-}" ] || fail "$file is shipped but nothing loads it" ;; esac
-done
 
-# The licences, as the installer shows them and as installed: also those of
-# the names data, from the source and commit that the names files give, with
-# its holders' copyright line, and of Qt's embedded translations.
+# The licences, as the installer shows them and as installed, with how to
+# build Qt again (the configure line and the toolchain file) and what each DLL
+# shipped is: also those of the names data, from the source and commit that
+# the names files give, with its holders' copyright line, and of Qt's
+# embedded translations.
 data=$(dirname "$0")/../data
 names_commits=$(sed -n 's/.*(commit \([0-9a-f]*\)).*/\1/p' "$data/species-names.tsv" "$data/stat-names.tsv" | sort -u)
 [ -n "$names_commits" ] || fail "the names files under tests/data name no commit"
 for text in "MIT License" "GNU LESSER GENERAL PUBLIC LICENSE" "GNU GENERAL PUBLIC LICENSE" \
     "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "$qt_source" "cmake -S qtbase -B build" \
+    "-DCMAKE_TOOLCHAIN_FILE=../MinGW64.cmake" "set(CMAKE_SYSTEM_NAME Windows)" \
     "PokeAPI" "data/v2/csv/pokemon_species_names.csv" "data/v2/csv/stat_names.csv" $names_commits \
     "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors." "BSD 3-Clause" \
     "Redistribution and use in source and binary forms" "qt6-translations-l10n" "Qt Company GPL Exception 1.0"; do
-    grep -q -F "$text" "$tree/LICENSES.txt" || fail "LICENSES.txt does not say \"$text\""
+    grep -q -F -e "$text" "$tree/LICENSES.txt" || fail "LICENSES.txt does not say \"$text\""
+done
+for file in "${shipped[@]}"; do
+    grep -q -F "${file//\//\\}" "$tree/LICENSES.txt" || fail "LICENSES.txt does not say what $file is and its licence"
 done
 grep -q -F '<year> <owner>' "$tree/LICENSES.txt" && fail "LICENSES.txt holds the BSD licence template's placeholder"
 tr -d '\r' <"$tree/LICENSES.txt" | grep -x -F -A2 "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors." |
@@ -147,8 +160,8 @@ echo "-- The installer's pages in Windows' display language"
 # language's, English for one it has not: its title is NSIS's own caption.
 while IFS='|' read -r locale title; do
     LC_ALL=$locale LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
-    pids+=($!)
-    setup=${pids[-1]}
+    setup=$!
+    pids+=("$setup")
     shown=
     for _ in $(seq 60); do
         window=$(xdotool search --onlyvisible --name 'Orvane' 2>/dev/null | head -n 1 || true)
@@ -175,16 +188,116 @@ ko_KR.UTF-8|Orvane 설치
 en_US.UTF-8|Orvane Setup
 EOF
 
-echo "-- Installing silently into a fresh Wine prefix"
-wine "$installer" /S
 installed=$prefix/drive_c/Program\ Files/Orvane
-for file in $expected Uninstall.exe; do
+menu=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Orvane
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
+
+# The window titled Orvane, once it is there (up to 60 s), while PID (if
+# given) runs; empty if none came.
+orvane_window() {
+    local pid=${1:-} window=
+    for _ in $(seq 120); do
+        window=$(xdotool search --name '^Orvane$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || break
+        sleep 0.5
+    done
+    printf '%s' "$window"
+}
+# Closes Orvane as its window's close button does, and waits until it has ended.
+close_orvane() {
+    wine taskkill /IM orvane.exe >/dev/null 2>&1 || true
+    for _ in $(seq 60); do
+        xdotool search --name '^Orvane$' >/dev/null 2>&1 || return 0
+        sleep 0.5
+    done
+    fail "Orvane did not end when asked to close"
+}
+# The uninstaller runs from a copy of itself in the temporary folder and
+# returns at once: its work is done once the folder is gone.
+uninstall_silently() {
+    wine "$installed/Uninstall.exe" /S
+    for _ in $(seq 120); do
+        [ -e "$installed" ] || return 0
+        sleep 0.5
+    done
+    fail "Program Files/Orvane is still there: $(ls -R "$installed")"
+}
+
+# The ids of the controls of class CLASS in state STATE (with text TEXT, if
+# given) of a page that installer_pages wrote down.
+tab=$'\t'
+controls() {
+    awk -F "$tab" -v class="$2" -v state="$3" -v text="${4-}" -v any="${4+no}" \
+        'NR > 1 && $1 == class && $3 == state && (any != "no" || $4 == text) {print $2}' "$1"
+}
+
+# Goes through the installer's pages in LOCALE as a user who presses Next,
+# I Agree, Install and Finish (installer_pages writes down each page): on
+# each Orvane's name and version where NSIS names itself, on the welcome
+# and finish pages Orvane's picture, on the others its header picture; the
+# finish page's check box RUN is checked, and Finish starts Orvane.
+walk_installer() {
+    local locale=$1 title=$2 run=$3 pages=$work/pages-$1 setup
+    mkdir -p "$pages"
+    LC_ALL=$locale LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
+    setup=$!
+    pids+=("$setup")
+    timeout 300 wine "$pages_tool" "$title" "Z:${pages//\//\\}" ||
+        fail "going through the installer's pages in $locale (written down so far: $(ls "$pages"))"
+    wait "$setup" || fail "the installer ended with status $? in $locale: $(cat "$work/setup.log")"
+    local count
+    count=$(find "$pages" -name 'page-*.txt' | wc -l)
+    [ "$count" -ge 5 ] || fail "the installer showed $count pages in $locale"
+    local n text picture
+    for n in $(seq "$count"); do
+        text=$pages/page-$n.txt
+        # NSIS hides the title's sub-caption behind a space.
+        [ "$(head -n 1 "$text" | sed 's/ *$//')" = "title${tab}$title" ] ||
+            fail "page $n in $locale is not titled $title: $(head -n 1 "$text")"
+        grep -q -i 'Nullsoft' "$text" && fail "page $n in $locale names Nullsoft: $(grep -i Nullsoft "$text")"
+        # The welcome and finish pages take the whole window, foot and header included.
+        if [ "$n" -eq 1 ] || [ "$n" -eq "$count" ]; then
+            picture=$build/app/icons/installer-welcome.bmp
+        else
+            picture=$build/app/icons/installer-header.bmp
+            [ -n "$(controls "$text" Static - "Orvane $version")" ] ||
+                fail "page $n in $locale does not show \"Orvane $version\" at its foot:
+$(cat "$text")"
+        fi
+        local shown=no id
+        for id in $(controls "$text" Static bitmap); do
+            cmp -s "$pages/page-$n-$id.bmp" "$picture" && shown=yes
+        done
+        [ "$shown" = yes ] || fail "page $n in $locale does not show $(basename "$picture")"
+    done
+    [ -n "$(controls "$pages/page-$count.txt" Button checked "$run")" ] ||
+        fail "the finish page in $locale offers no checked \"$run\":
+$(cat "$pages/page-$count.txt")"
+    [ -n "$(orvane_window)" ] || fail "Finish with \"$run\" checked started no Orvane in $locale"
+    close_orvane
+    if [ -n "${ORVANE_INSTALLER_PAGES:-}" ]; then
+        mkdir -p "$ORVANE_INSTALLER_PAGES"
+        for n in $(seq "$count"); do
+            cp "$pages/page-$n.bmp" "$ORVANE_INSTALLER_PAGES/$locale-page-$n.bmp"
+        done
+    fi
+    uninstall_silently
+}
+
+echo "-- Going through the installer's pages in English and German"
+walk_installer en_US.UTF-8 "Orvane Setup" "&Run Orvane"
+walk_installer de_DE.UTF-8 "Installation von Orvane" "Orvane ausführen"
+
+echo "-- Installing silently"
+wine "$installer" /S
+for file in orvane.exe LICENSES.txt "${shipped[@]}" Uninstall.exe; do
     [ -f "$installed/$file" ] || fail "not installed: Program Files/Orvane/$file"
 done
 cmp -s "$installed/orvane.exe" "$tree/orvane.exe" || fail "the installer's orvane.exe is not the ZIP's"
-menu=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Orvane
+[ "$(icon_images "$installed/Uninstall.exe")" = "$(icon_images "$tree/orvane.exe")" ] ||
+    fail "the uninstaller's icon is not Orvane's"
 [ -f "$menu/Orvane.lnk" ] || fail "no Start-menu entry for every user"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
 registered=$(wine reg query "$key" 2>/dev/null | tr -d '\r') || fail "no uninstall entry $key"
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$registered"; }
 [ "$(value DisplayName)" = "Orvane" ] || fail "uninstall entry: DisplayName is \"$(value DisplayName)\""
@@ -197,30 +310,39 @@ size=$(value EstimatedSize)
     fail "uninstall entry: EstimatedSize \"$size\" is not the installed size in KiB"
 
 echo "-- Starting the installed program on its own display"
-wine "$installed/orvane.exe" >"$work/orvane.log" 2>&1 &
-pids+=($!)
-program=${pids[-1]}
-window=
-for _ in $(seq 120); do
-    window=$(xdotool search --name '^Orvane$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$program" 2>/dev/null || fail "the installed program ended: $(cat "$work/orvane.log")"
-    sleep 0.5
-done
-[ -n "$window" ] || fail "no window titled Orvane appeared in 60 s"
-kill "$program"
+# Wine's loader traces each DLL it loads, with its path.
+WINEDEBUG=+loaddll wine "$installed/orvane.exe" >"$work/orvane.log" 2>&1 &
+program=$!
+pids+=("$program")
+window=$(orvane_window "$program")
+[ -n "$window" ] || fail "no window titled Orvane appeared in 60 s: $(grep -v ':loaddll:' "$work/orvane.log")"
+# What it loaded from its own folder: exactly the DLLs shipped.
+loaded=$(tr -d '\r' <"$work/orvane.log" |
+    sed -n 's/.*:loaddll:.*Loaded L"C:\\\\Program Files\\\\Orvane\\\\\([^"]*\)".*/\1/p' |
+    sed 's/\\\\/\//g' | grep -i '\.dll$' | LC_ALL=C sort -u)
+[ "$loaded" = "$(printf '%s\n' "${shipped[@]}" | LC_ALL=C sort -u)" ] || fail "the program loads from its folder:
+$loaded
+and the package ships:
+$(printf '%s\n' "${shipped[@]}")"
+# Qt for Windows draws through a platform plugin, and as Windows does
+# through a style plugin (Qt's own styles are not Windows').
+grep -q '^platforms/' <<<"$loaded" || fail "the program loads no platform plugin"
+grep -q '^styles/' <<<"$loaded" || fail "the program loads no style plugin: it draws in none of Windows' styles"
+# The fixed dialog frame: Wine tells the X window manager what the Windows
+# frame allows (the Motif hints: flags, functions, decorations), and a
+# resizing frame (WS_THICKFRAME) adds resizing to both.
+read -r functions decorations < <(xprop -id "$window" _MOTIF_WM_HINTS |
+    sed -n 's/.* = \(0x[0-9a-f]*\), \(0x[0-9a-f]*\), \(0x[0-9a-f]*\).*/\2 \3/p')
+[ -n "$functions" ] || fail "the window has no Motif hints: $(xprop -id "$window" _MOTIF_WM_HINTS)"
+(((functions & 0x2) == 0 && (decorations & 0x4) == 0)) ||
+    fail "the window has a resizing frame (Motif functions $functions, decorations $decorations)"
+(((functions & 0x20) != 0 && (functions & 0x8) != 0 && (functions & 0x10) == 0)) ||
+    fail "the window is not closed and minimised only (Motif functions $functions)"
+close_orvane
 wait "$program" 2>/dev/null || true
 
 echo "-- Uninstalling silently"
-# The uninstaller runs from a copy of itself in the temporary folder and
-# returns at once: its work is done once the folder is gone.
-wine "$installed/Uninstall.exe" /S
-echo
-for _ in $(seq 120); do
-    [ -e "$installed" ] || break
-    sleep 0.5
-done
-[ ! -e "$installed" ] || fail "Program Files/Orvane is still there: $(ls -R "$installed")"
+uninstall_silently
 [ ! -e "$menu" ] || fail "the Start-menu folder is still there"
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
 wine reg query 'HKLM\Software\The Orvane developers' >/dev/null 2>&1 && fail "HKLM\\Software\\The Orvane developers is still there"

@@ -4,55 +4,36 @@
 # Runs a Windows program of the build once per case on Qt's windows platform,
 # as a user's desktop runs it: on an X server (Xvfb) and a fresh Wine prefix
 # of its own (Wine's desktop shows windows only on the display its prefix was
-# first started with, and the fonts are Wine's, with its fallbacks). A case
-# is "ARG VAR=value...": the program runs with the argument ARG and those
-# locale variables, the others of LANGUAGE, LC_ALL, LC_MESSAGES and LANG
-# empty. Fails if any run fails; prints each run's QtTest report.
+# first started with, and the fonts are Wine's, with its fallbacks: Tahoma,
+# Windows' dialog font, from fonts-wine). A case is "ARG VAR=value...": the
+# program runs with the argument ARG and those locale variables, the others
+# of LANGUAGE, LC_ALL, LC_MESSAGES and LANG empty. Fails if any run fails;
+# prints each run's QtTest report.
 #   run_on_wine_desktop.sh PROGRAM CASE...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../xserver.sh"
+. "$here/wine.sh"
+orvane_cleanup_on_exit
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
 work=$(mktemp -d)
-pids=()
-prefix=$work/wine
-export WINEPREFIX=$prefix WINEDEBUG=-all
-cleanup() {
-    if [ -d "$prefix" ]; then
-        wineserver -k 2>/dev/null || true
-    fi
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
+temp_dirs+=("$work")
 
 orvane_start_xvfb "$work" 1280x800x24
-mkdir -p "$prefix"
-wineserver -f -p &
-pids+=($!)
-until [ -S "/proc/${pids[-1]}/cwd/socket" ]; do
-    kill -0 "${pids[-1]}" 2>/dev/null || { echo "wineserver did not start" >&2; exit 1; }
-    sleep 0.1
-done
-wine wineboot --init >/dev/null 2>&1
-# Windows' fonts, which Wine has not, are Wine's names for the host's fonts
-# (found through fontconfig): Tahoma, the dialog font, for DejaVu Sans, the
-# family the other window tests draw with, and the fonts that Qt falls back to
-# by name for Chinese, Japanese and Korean text (Yu Gothic UI and MS UI Gothic
+orvane_wine_start "$work/wine"
+orvane_wine_env "$work/wine"
+# Windows' fonts for Chinese, Japanese and Korean, which Wine has not, are
+# Wine's names for the host's fonts (found through fontconfig): the fonts
+# that Qt falls back to by name for such text (Yu Gothic UI and MS UI Gothic
 # first in a Japanese Windows, Gulim in a Korean one, MS UI Gothic in the
 # others) for the Noto CJK font of that language. Qt would otherwise take the
 # first family that has the glyphs, the Hong Kong forms of Noto Sans CJK.
+# Tahoma, the dialog font, is Wine's own (orvane_wine_start).
 cat >"$work/fonts.reg" <<'EOF'
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Tahoma"="DejaVu Sans"
 "Yu Gothic UI"="Noto Sans CJK JP"
 "MS UI Gothic"="Noto Sans CJK JP"
 "Gulim"="Noto Sans CJK KR"

@@ -11,6 +11,9 @@
 // without decoding them: OUTPUT_DIR/hicolor/<n>x<n>/apps/NAME.rgba, rows from
 // the top, four bytes a pixel (red, green, blue, alpha, not premultiplied),
 // nothing else.
+//   iconrender --bitmap SOURCE.svg OUTPUT.bmp WIDTH HEIGHT SIZE
+// writes a picture for the Windows installer's pages: the icon at SIZE pixels
+// in the middle of WIDTH x HEIGHT white pixels, as a 24-bit BMP.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -157,6 +160,11 @@ QByteArray Ico(const std::vector<IcoImage>& images) {
     return out;
 }
 
+bool Write(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
 // Rows from the top, red, green, blue and alpha bytes, whatever the machine's byte order.
 QByteArray Pixels(const QImage& image) {
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
@@ -167,9 +175,30 @@ QByteArray Pixels(const QImage& image) {
     return out;
 }
 
-bool Write(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+// The sizes given from FIRST on, each 1 to 1024 pixels; empty if one is not.
+std::vector<int> Sizes(int argc, char* argv[], int first) {
+    std::vector<int> sizes;
+    for (int i = first; i < argc; ++i) {
+        bool number = false;
+        const int size = QString::fromLocal8Bit(argv[i]).toInt(&number);
+        if (!number || size < 1 || size > 1024) {
+            std::fprintf(stderr, "iconrender: not a size from 1 to 1024 pixels: %s\n", argv[i]);
+            return {};
+        }
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
+int Bitmap(QSvgRenderer& svg, const QString& path, int width, int height, int size) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).drawImage((width - size) / 2, (height - size) / 2, Render(svg, size));
+    if (!picture.save(path, "BMP")) {
+        std::fprintf(stderr, "iconrender: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -181,24 +210,26 @@ int main(int argc, char* argv[]) {
         --argc;
         ++argv;
     }
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: iconrender [--rgba] SOURCE.svg OUTPUT_DIR NAME SIZE...\n");
+    const bool bitmap = !rgba && argc > 1 && std::strcmp(argv[1], "--bitmap") == 0;
+    if (bitmap ? argc != 7 : argc < 5) {
+        std::fprintf(stderr,
+                     "usage: iconrender [--rgba] SOURCE.svg OUTPUT_DIR NAME SIZE...\n"
+                     "       iconrender --bitmap SOURCE.svg OUTPUT.bmp WIDTH HEIGHT SIZE\n");
         return 2;
     }
-    std::vector<int> sizes;
-    for (int i = 4; i < argc; ++i) {
-        bool number = false;
-        const int size = QString::fromLocal8Bit(argv[i]).toInt(&number);
-        if (!number || size < 1 || size > 1024) {
-            std::fprintf(stderr, "iconrender: not a size from 1 to 1024 pixels: %s\n", argv[i]);
-            return 2;
-        }
-        sizes.push_back(size);
+    // The sizes come fourth on in both.
+    const std::vector<int> sizes = Sizes(argc, argv, 4);
+    if (sizes.empty()) {
+        return 2;
     }
-    QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
+    const char* source = argv[bitmap ? 2 : 1];
+    QSvgRenderer svg(QString::fromLocal8Bit(source));
     if (!svg.isValid()) {
-        std::fprintf(stderr, "iconrender: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "iconrender: cannot read %s\n", source);
         return 1;
+    }
+    if (bitmap) {
+        return Bitmap(svg, QString::fromLocal8Bit(argv[3]), sizes[0], sizes[1], sizes[2]);
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const QString name = QString::fromLocal8Bit(argv[3]);
