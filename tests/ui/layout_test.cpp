@@ -487,9 +487,10 @@ void LayoutTest::controlsSitAtTheirTwipPositions() {
 // as the screen has room for the window, frame included; a smaller one keeps
 // the design scale. At every font and in every language each control shows
 // whole what it holds, and no controls overlap that do not in English at
-// the default font. In English every control sits at its box; in another
-// language a control whose caption needs more room moves the columns right
-// of it, and the client area widens as far as its controls need.
+// the default font. In English every control sits at its box, unless the
+// window is smaller than its font asks; otherwise a control whose caption
+// needs more room moves the columns right of it, and the client area widens
+// as far as its controls need.
 void LayoutTest::layoutFollowsTheFont_data() {
     AddLanguageColumn();
     QTest::addColumn<qreal>("points");  // 0: the default font
@@ -510,8 +511,10 @@ void LayoutTest::layoutFollowsTheFont() {
     const int fontPixels = QFontInfo(QApplication::font()).pixelSize();
     QWidget* client = f.window->centralWidget();
     const int pixels = LayoutFontPixels(client);
-    const QMap<int, int> moves = english() ? QMap<int, int>() : ColumnMoves(f.window.get(), pixels, 180);
-    if (english()) {
+    // At a smaller scale than the font's, English captions too may need more room than their boxes.
+    const bool atItsBoxes = english() && pixels >= fontPixels;
+    const QMap<int, int> moves = atItsBoxes ? QMap<int, int>() : ColumnMoves(f.window.get(), pixels, 180);
+    if (atItsBoxes) {
         QCOMPARE(client->size(), QSize(9900 * pixels / 180, 3195 * pixels / 180));
     } else {
         QCOMPARE(client->height(), 3195 * pixels / 180);
@@ -529,7 +532,8 @@ void LayoutTest::layoutFollowsTheFont() {
     // The window fits the screen's available area, frame included, once the
     // window manager has framed it, unless it is at the design scale, below
     // which it never shrinks; it is smaller than the font asks only when the
-    // window at the font's scale would not fit.
+    // window at the font's scale would not fit. The window is centred as if
+    // it had no frame, so the frame must fit on both sides of the centre.
     const QRect available = f.window->screen()->availableGeometry();
     const auto fitsOrAtTheDesignScale = [&] {
         const QRect frame = f.window->frameGeometry();
@@ -546,9 +550,16 @@ void LayoutTest::layoutFollowsTheFont() {
                                                           .arg(available.width())
                                                           .arg(available.height())));
     if (pixels < fontPixels) {
-        const QSize chrome = f.window->frameGeometry().size() - client->size();
-        const QSize full = QSize(9900 * fontPixels / 180, 3195 * fontPixels / 180) + chrome;
-        QVERIFY2(full.width() > available.width() || full.height() > available.height(), "shrunk needlessly");
+        const QSize menu = f.window->geometry().size() - client->size();
+        const QSize frame = f.window->frameGeometry().size() - f.window->geometry().size();
+        const QSize full = QSize(9900 * fontPixels / 180, 3195 * fontPixels / 180) + menu + 2 * frame;
+        QVERIFY2(full.width() > available.width() || full.height() > available.height(),
+                 qPrintable(QStringLiteral("shrunk needlessly to %1 px: %2x%3 fits in %4x%5")
+                                .arg(pixels)
+                                .arg(full.width())
+                                .arg(full.height())
+                                .arg(available.width())
+                                .arg(available.height())));
     }
     for (const Placement& at : Placements()) {
         const QString fault = Misplaced(f.find<QWidget>(at.name), at, pixels, 180, moves.value(at.twips.left()));

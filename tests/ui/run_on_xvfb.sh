@@ -5,18 +5,22 @@
 # first free display number, with a window manager (openbox) that frames and
 # places windows as on a desktop, and Qt's xcb platform. Needs no display of
 # the caller's; stops both servers when the command ends.
-#   run_on_xvfb.sh [--scale FACTOR] COMMAND [ARGS...]
-# The screen is 1280x800 logical pixels; with --scale, Qt scales by FACTOR
-# (QT_SCALE_FACTOR) on a screen that many times larger.
+#   run_on_xvfb.sh [--screen WIDTHxHEIGHT] [--scale FACTOR] COMMAND [ARGS...]
+# The screen is 1280x800 logical pixels unless given; with --scale, Qt
+# scales by FACTOR (QT_SCALE_FACTOR) on a screen that many times larger.
 set -euo pipefail
 . "$(dirname "$0")/../xserver.sh"
-scale=1
+scale=1 width=1280 height=800
+if [ "${1:-}" = --screen ]; then
+    IFS=x read -r width height <<<"$2"
+    shift 2
+fi
 if [ "${1:-}" = --scale ]; then
     scale=$2
     shift 2
     export QT_SCALE_FACTOR=$scale
 fi
-screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 1280 * s, 800 * s }')
+screen=$(awk -v s="$scale" -v w="$width" -v h="$height" 'BEGIN { printf "%dx%d", w * s, h * s }')
 
 work=$(mktemp -d)
 pids=()
