@@ -157,6 +157,20 @@ void KeepFixedSizeInWholeSteps(QWidget* window) {
     }
 }
 
+// Qt 6.4's own title bar on Wayland (its "bradient" decoration, drawn where
+// the compositor leaves the frame to the program, as GNOME's and weston do)
+// offers a maximise button on every window, a fixed-size one too, and a
+// compositor may grant it (weston does): the window, no larger, would count
+// as maximised, and the button would then offer to restore it. The window
+// leaves that state at once, so the button does nothing. Only on Wayland:
+// X11 window managers and Windows offer no maximising for a fixed-size
+// window (the window test shows the fault, and can tell when this can go).
+void StayUnmaximised(QWidget* window) {
+    if (window->isMaximized() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+    }
+}
+
 // The widest text each kind of box is meant to hold.
 const char* const kWidestLevel = "100";
 const char* const kWidestStat = "999";
@@ -319,6 +333,8 @@ QSize OrvaneForm::roomForClient() const {
 void OrvaneForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         QMetaObject::invokeMethod(this, &OrvaneForm::placeControls, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::WindowStateChange) {
+        StayUnmaximised(this);
     }
     QMainWindow::changeEvent(event);
 }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <optional>
@@ -218,6 +219,8 @@ private slots:
     void rowSummariesAndAnnouncements();
     void optionsMenuByKeyboard();
     void altOOpensTheOptionsMenuAndChangesNothingElse();
+    void aFixedSizeWindowCanBeMaximisedOnWayland();
+    void theWindowStaysUnmaximised();
 
 private:
     void visitsInTabOrder(const QStringList& expected);
@@ -1185,6 +1188,49 @@ void WindowTest::altOOpensTheOptionsMenuAndChangesNothingElse() {
     choose('r');
     QVERIFY(f.state().recalculateChecked);
     QCOMPARE(f.species()->currentIndex(), -1);
+}
+
+// The toolkit's fault that the window answers by leaving the maximised
+// state: on Wayland, Qt 6.4 lets a fixed-size window be maximised, as the
+// maximise button of its own title bar asks (weston grants it). Once this
+// fails, the window's answer can go.
+void WindowTest::aFixedSizeWindowCanBeMaximisedOnWayland() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QSKIP("X11 window managers and Windows offer no maximising for a fixed-size window");
+    }
+    QWidget plain;
+    plain.setFixedSize(300, 200);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    plain.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY(plain.isMaximized());
+    QCOMPARE(plain.size(), QSize(300, 200));
+}
+
+// Where the maximise button of Qt's title bar is granted, the window leaves
+// the maximised state again at once, as large as it was.
+void WindowTest::theWindowStaysUnmaximised() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QSKIP("X11 window managers and Windows offer no maximising for a fixed-size window");
+    }
+    QWidget* window = f.window.get();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QSize size = window->size();
+    struct StateWatch : QObject {
+        bool maximised = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::WindowStateChange) {
+                maximised = maximised || static_cast<QWidget*>(watched)->isMaximized();
+            }
+            return false;
+        }
+    } watch;
+    window->installEventFilter(&watch);
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY(watch.maximised);
+    QTRY_VERIFY(!window->isMaximized());
+    QCOMPARE(window->size(), size);
+    window->removeEventFilter(&watch);
 }
 
 QTEST_MAIN(WindowTest)
