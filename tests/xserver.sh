@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
-# Sourced by the tests that need a real X display of their own. The caller
-# keeps an array `pids` of what it started and ends them on the way out.
+# Sourced by the tests that need a real X display of their own. What it
+# starts is in `pids` (tests/cleanup.sh), ended on the way out.
 #
 #   orvane_start_xvfb WORK SCREEN   an X server (Xvfb) on the first free
 #                                   display number, SCREEN as WIDTHxHEIGHTxDEPTH;
@@ -13,6 +13,8 @@
 #
 # Each waits up to 30 seconds: a loaded machine (a parallel test run) can be
 # slow to start a server, and a missing server fails the test with its log.
+
+. "$(dirname "${BASH_SOURCE[0]}")/cleanup.sh"
 
 orvane_start_xvfb() {
     local work=$1 screen=$2 pid

@@ -24,15 +24,9 @@ if [ -z "${ORVANE_ATSPI_SESSION:-}" ]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 
+orvane_cleanup_on_exit
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
+temp_dirs+=("$work")
 
 # An X server on the first free display number.
 orvane_start_xvfb "$work" 1280x800x24

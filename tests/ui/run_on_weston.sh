@@ -17,15 +17,10 @@ if [ "${1:-}" = --qt-text-input ]; then
     shift
 fi
 
+. "$(dirname "$0")/../cleanup.sh"
+orvane_cleanup_on_exit
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
+temp_dirs+=("$work")
 
 # No user's settings change the compositor or the program.
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache

@@ -22,15 +22,9 @@ if [ "${1:-}" = --scale ]; then
 fi
 screen=$(awk -v s="$scale" -v w="$width" -v h="$height" 'BEGIN { printf "%dx%d", w * s, h * s }')
 
+orvane_cleanup_on_exit
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
+temp_dirs+=("$work")
 
 orvane_start_xvfb "$work" "${screen}x24"
 # No user's settings change the frames or the program.

@@ -14,16 +14,15 @@
 #   orvane_wine_boot PREFIX    the same, with Wine's fonts as Wine finds them
 #   orvane_wine_stop PREFIX    ends the Windows programs of PREFIX and its server
 #   orvane_cleanup_on_exit     on the way out (or TERM, INT) stops every prefix
-#                              started, ends what is in `pids` (the X servers of
-#                              tests/xserver.sh) and removes the `temp_dirs`
+#                              started, then cleans up as tests/cleanup.sh does
+#                              (the X servers of tests/xserver.sh, `temp_dirs`)
 #   orvane_wine_tahoma_file    which file Wine draws Tahoma from, empty if none
 #   orvane_home_listing DIR... every file and folder below those folders, sorted
 #
 # The functions run in the caller's shell; orvane_wine_start, _boot and
 # _stop leave its environment as it was.
 
-pids=()
-temp_dirs=()
+. "$(dirname "${BASH_SOURCE[0]}")/../cleanup.sh"
 orvane_wine_prefixes=()
 
 orvane_wine_env() {
@@ -77,27 +76,14 @@ orvane_wine_stop() {
     orvane_wine_prefixes=("${kept[@]}")
 }
 
-orvane_cleanup() {
-    local prefix pid
+# Wine's servers first: their programs draw on the X servers in `pids`.
+orvane_wine_stop_all() {
+    local prefix
     for prefix in "${orvane_wine_prefixes[@]}"; do
         orvane_wine_stop "$prefix"
     done
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    pids=()
-    [ "${#temp_dirs[@]}" -eq 0 ] || rm -rf "${temp_dirs[@]}"
-    temp_dirs=()
 }
-
-orvane_cleanup_on_exit() {
-    trap orvane_cleanup EXIT
-    trap 'exit 143' TERM
-    trap 'exit 130' INT
-}
+cleanup_steps+=(orvane_wine_stop_all)
 
 # Tahoma, Windows' dialog font (Qt's and the installer's), is Wine's own, from
 # fonts-wine (/usr/share/wine/fonts). Debian's Wine 8.0 (8.0~repack-4) looks

@@ -1,0 +1,37 @@
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+# SPDX-License-Identifier: MIT
+# Sourced by the test scripts that start servers of their own (X, Wayland,
+# Wine): the one place that ends them on the way out. The caller records
+#   pids             what it started: ended last first, then waited for
+#   temp_dirs        folders removed once those have ended
+#   cleanup_steps    commands run before either (wine.sh stops its prefixes)
+# and calls
+#   orvane_cleanup_on_exit   orvane_cleanup on the way out, also on TERM and INT
+#   orvane_cleanup           all of the above now, leaving the records empty
+# Sourcing it again keeps what is recorded.
+
+[ -n "${pids+set}" ] || pids=()
+[ -n "${temp_dirs+set}" ] || temp_dirs=()
+[ -n "${cleanup_steps+set}" ] || cleanup_steps=()
+
+orvane_cleanup() {
+    local step i
+    for step in "${cleanup_steps[@]}"; do
+        "$step"
+    done
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+    done
+    for i in "${pids[@]}"; do
+        wait "$i" 2>/dev/null || true
+    done
+    pids=()
+    [ "${#temp_dirs[@]}" -eq 0 ] || rm -rf "${temp_dirs[@]}"
+    temp_dirs=()
+}
+
+orvane_cleanup_on_exit() {
+    trap orvane_cleanup EXIT
+    trap 'exit 143' TERM
+    trap 'exit 130' INT
+}
