@@ -28,7 +28,7 @@ import subprocess
 import sys
 import time
 
-from names import names
+from names import STATS, WINDOW_WORDS, names
 
 import gi
 
@@ -36,20 +36,14 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-STATS = ["Attack", "Defense", "Special Attack", "Special Defense", "Speed"]
 failures = []
 
-
-
-# What the window says in each language besides English, besides the names:
-# the box's name of a stat, its description with the row's summary, a row's
-# summary with its DVs.
+# What the window says in each language besides English, besides the names
+# and words both tests meet: the box's name of a stat, its description with
+# the row's summary, a row's summary with its DVs.
 TRANSLATED = {
     "de": {
-        "locale": "de_DE.UTF-8",
-        "species list": "Pokémon",
-        "Level": "Level",
-        "Calculate DV": "DV berechnen",
+        **WINDOW_WORDS["de"],
         "box": "{}, Statuswert",
         "description": "Statuswert. {}",
         "row": "DVs für {}: {}",
@@ -60,10 +54,7 @@ TRANSLATED = {
         "OK": "OK",
     },
     "ja": {
-        "locale": "ja_JP.UTF-8",
-        "species list": "ポケモン",
-        "Level": "レベル",
-        "Calculate DV": "個体値を計算",
+        **WINDOW_WORDS["ja"],
         "box": "{}の能力値",
         "description": "能力値。{}",
         "row": "{}の個体値：{}",
@@ -188,6 +179,26 @@ def shown_alert(app):
                      and pyatspi.STATE_SHOWING in states(node)), None)
     except GLib.Error:  # a window went away while the list was read: look again
         return None
+
+
+def check_refusal(app, message, ok):
+    """The refusal shown: an alert with the message and one OK button, which closes it."""
+    alert = None
+
+    def alert_shown():
+        nonlocal alert
+        alert = shown_alert(app)
+        return alert is not None
+
+    if check(pump(10, alert_shown), "the refusal shows an alert"):
+        texts = [node.name for node in walk(alert)] + [alert.description]
+        check(message in texts, f"the alert says {message!r} (it holds {texts})")
+        buttons = [node for node in walk(alert) if role_of(node) == "push button"]
+        found = [b.name for b in buttons]
+        check(found == [ok], f"the alert has one {ok} button ({found})")
+        if buttons:
+            action(buttons[0], "Press")()
+            check(pump(10, lambda: not alert_shown()), f"{ok} closes the alert")
 
 
 class LateReader:
@@ -394,21 +405,7 @@ def main():
     find(window, "text", "Level").queryEditableText().setTextContents("")
     events.clear()
     action(find(window, "push button", "Calculate DV"), "Press")()
-    alert = None
-
-    def alert_shown():
-        nonlocal alert
-        alert = shown_alert(app)
-        return alert is not None
-
-    if check(pump(10, alert_shown), "the refusal shows an alert"):
-        texts = [node.name for node in walk(alert)] + [alert.description]
-        check("Please enter a level amount." in texts, f"the alert says the message (it holds {texts})")
-        buttons = [node for node in walk(alert) if role_of(node) == "push button"]
-        check([b.name for b in buttons] == ["OK"], f"the alert has one OK button ({[b.name for b in buttons]})")
-        if buttons:
-            action(buttons[0], "Press")()
-            check(pump(10, lambda: not alert_shown()), "OK closes the alert")
+    check_refusal(app, "Please enter a level amount.", "OK")
     check(not any(role == "notification" and showing for role, _, showing in events),
           "the refusal announces no answer")
     check(find(window, "label", "Attack").description == answer[0], "the refusal leaves the answer as it was")
@@ -499,23 +496,7 @@ def translated(language):
     # A refusal: an alert with the translated message and OK button.
     level.queryEditableText().setTextContents("")
     action(find(window, "push button", t["Calculate DV"]), "Press")()
-    alert = None
-
-    def alert_shown():
-        nonlocal alert
-        alert = shown_alert(app)
-        return alert is not None
-
-    if check(pump(10, alert_shown), "the refusal shows an alert"):
-        texts = [node.name for node in walk(alert)] + [alert.description]
-        check(t["no level"] in texts, f"the alert says {t['no level']!r} (it holds {texts})")
-        buttons = [node for node in walk(alert) if role_of(node) == "push button"]
-        found = [b.name for b in buttons]
-        check(found == [t["OK"]], f"the alert has one {t['OK']} button ({found})")
-        if buttons:
-            action(buttons[0], "Press")()
-            check(pump(10, lambda: not alert_shown()), "OK closes the alert")
-
+    check_refusal(app, t["no level"], t["OK"])
 
 if __name__ == "__main__":
     main()

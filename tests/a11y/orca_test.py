@@ -37,34 +37,26 @@ import tempfile
 import time
 import unicodedata
 
-from names import names
+from names import STATS, WINDOW_WORDS, names
 
-STATS = ["Attack", "Defense", "Special Attack", "Special Defense", "Speed"]
 failures = []
 
-
-
-# What the window says in each language besides English, besides the names.
+# What the window says in each language besides English, besides the names
+# and words both tests meet.
 TRANSLATED = {
     "de": {
-        "locale": "de_DE.UTF-8",
-        "species list": "Pokémon",
-        "Level": "Level",
+        **WINDOW_WORDS["de"],
         "Wild": "Wild",
         "no DVs": "DVs für {}: keine",
-        "Calculate DV": "DV berechnen",
         "answer": "DVs für Angriff: 0. DVs für Verteidigung: 1, 2, 3, 4, 5. "
                   "DVs für Spezialangriff: 0, 1, 2, 3, 4. DVs für Spezialverteidigung: 0, 1, 2, 3, 4. "
                   "DVs für Initiative: 0, 1, 2, 3, 4.",
         "too high": "Einer deiner Statuswerte ist zu hoch. Bitte korrigiere ihn.",
     },
     "ja": {
-        "locale": "ja_JP.UTF-8",
-        "species list": "ポケモン",
-        "Level": "レベル",
+        **WINDOW_WORDS["ja"],
         "Wild": "野生",
         "no DVs": "{}の個体値：なし",
-        "Calculate DV": "個体値を計算",
         "answer": "こうげきの個体値：0。 ぼうぎょの個体値：1、2、3、4、5。 とくこうの個体値：0、1、2、3、4。 "
                   "とくぼうの個体値：0、1、2、3、4。 すばやさの個体値：0、1、2、3、4。",
         "too high": "能力値のどれかが高すぎます。正しく入力してください。",
