@@ -14,14 +14,8 @@
 set -euo pipefail
 source=$(cd "$1" && pwd)
 build_type=${2:-RelWithDebInfo}
-jobs=${3:-$(nproc 2>/dev/null || echo 2)}
-if ((jobs > 8)); then jobs=8; fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-unset SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
-
 . "$(dirname "$0")/copy_sources.sh"
+jobs=$(build_jobs "${3:-}")
 
 # build_package SOURCES BUILD_FOLDER PACKAGE_FOLDER
 build_package() {

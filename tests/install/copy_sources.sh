@@ -1,12 +1,31 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
-# Sourced by the checks that build the packages twice.
+# Sourced by the checks that build the packages twice. Sourcing it gives a
+# folder `work`, removed on the way out, and a build whose dates come from
+# the sources alone (no SOURCE_DATE_EPOCH or QT_RCC_SOURCE_DATE_OVERRIDE of
+# the caller's).
 #
+#   fail MESSAGE               says FAIL: MESSAGE and ends the check
+#   build_jobs [JOBS]          JOBS, or the number of processors, at most 8
 #   copy_sources SOURCE DEST   a fresh copy of the sources: the files git knows
 #                              (with their changes, and new files not yet
 #                              added) when SOURCE is a git checkout, else all
 #                              but the build folders. Every file gets the time
 #                              of the copy, as after a clone.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+build_jobs() {
+    local jobs=${1:-$(nproc 2>/dev/null || echo 2)}
+    echo $((jobs > 8 ? 8 : jobs))
+}
+
 copy_sources() {
     mkdir -p "$2"
     if git -C "$1" rev-parse --is-inside-work-tree >/dev/null 2>&1; then

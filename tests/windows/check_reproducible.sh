@@ -13,13 +13,8 @@ source=$(cd "$1" && pwd)
 qt=$2
 iconrender=$3
 name=$4
-jobs=${5:-$(nproc 2>/dev/null || echo 2)}
-if ((jobs > 8)); then jobs=8; fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-unset SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
 . "$(dirname "$0")/../install/copy_sources.sh"
+jobs=$(build_jobs "${5:-}")
 
 # build_packages SOURCES: the windows preset's build folder, then its packages.
 build_packages() {
