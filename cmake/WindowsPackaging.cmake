@@ -101,12 +101,12 @@ endif()
 file(WRITE ${PROJECT_BINARY_DIR}/names-licence.txt "${names_licence}")
 set(notice_texts
   "Orvane (MIT)|${PROJECT_SOURCE_DIR}/LICENSE"
-  "Qt and the libraries bundled with it (Debian's copyright file of ${qt_source-version})|/usr/share/doc/libqt6core6/copyright"
+  "Qt and its bundled libraries (Debian's ${qt_source-version})|/usr/share/doc/libqt6core6/copyright"
   "GNU Lesser General Public License version 3 (Qt)|/usr/share/common-licenses/LGPL-3"
-  "GNU General Public License version 3 (referred to by the LGPL and by the GCC runtime)|/usr/share/common-licenses/GPL-3"
-  "The GCC runtime and its GCC Runtime Library Exception (Debian's copyright file of GCC for MinGW-w64)|/usr/share/doc/gcc-mingw-w64-base/copyright"
+  "GNU General Public License version 3 (for the LGPL and the GCC runtime)|/usr/share/common-licenses/GPL-3"
+  "The GCC runtime, GCC Runtime Library Exception (Debian's MinGW-w64 GCC)|/usr/share/doc/gcc-mingw-w64-base/copyright"
   "MinGW-w64 and its winpthreads (Debian's copyright file)|/usr/share/doc/mingw-w64-common/copyright"
-  "The names of the species and stats in the games' languages (PokeAPI, BSD-3-Clause)|${PROJECT_BINARY_DIR}/names-licence.txt"
+  "Species and stat names in the games' languages (PokeAPI, BSD-3-Clause)|${PROJECT_BINARY_DIR}/names-licence.txt"
   "Qt's translations (Debian's copyright file of qt6-translations-l10n)|/usr/share/doc/qt6-translations-l10n/copyright")
 set(licences "Orvane ${PROJECT_VERSION} for Windows: licences and notices
 =================================================
@@ -115,40 +115,48 @@ Orvane is free software under the MIT licence (section 1).
 
 This package also ships these libraries, unchanged, as DLLs:
 
-- Qt ${Qt6_VERSION}: Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\\qwindows.dll and
-  styles\\qwindowsvistastyle.dll, under the GNU Lesser General Public License version 3
-  (LGPL-3.0-only, section 3), which refers to the GNU General Public License version 3
-  (section 4). Qt contains third-party code (zlib, libpng, libjpeg, HarfBuzz, FreeType,
-  PCRE2, md4c, double-conversion and others) under the licences listed in section 2.
-  The exact source is Debian's source package ${qt_source-version}
-  (\"apt-get source ${qt_source-version}\" with the version after \"=\",
-  from any Debian archive or its snapshots). It was built for Windows with MinGW-w64
-  and this configure line, in that source's folder named qtbase:
+- Qt ${Qt6_VERSION}: Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll,
+  platforms\\qwindows.dll and styles\\qwindowsvistastyle.dll, under the
+  GNU Lesser General Public License version 3 (LGPL-3.0-only, section 3),
+  which refers to the GNU General Public License version 3 (section 4).
+  Qt contains third-party code (zlib, libpng, libjpeg, HarfBuzz, FreeType,
+  PCRE2, md4c, double-conversion and others) under the licences listed in
+  section 2. The exact source is Debian's source package
+  ${qt_source-version} (\"apt-get source\" with the package's name, \"=\"
+  and the version, from any Debian archive or its snapshots). It was built
+  for Windows with MinGW-w64 and this configure line, in that source's
+  folder named qtbase:
 
   ${qt_configure-line}
 
-  then \"cmake --build build\" and \"cmake --install build\", where MinGW64.cmake, in the
-  folder that holds qtbase and build, is this toolchain file:
+  then \"cmake --build build\" and \"cmake --install build\", where
+  MinGW64.cmake, in the folder that holds qtbase and build, is this
+  toolchain file:
 
 ${qt_toolchain}
 
-  You may build Qt from that source, changed or not, and replace the Qt DLLs of this
-  folder with your own.
-- The GCC runtime: libstdc++-6.dll and libgcc_s_seh-1.dll, under the GNU General Public
-  License version 3 with the GCC Runtime Library Exception (sections 4 and 5).
-- winpthreads: libwinpthread-1.dll, from MinGW-w64, under the MIT (expat) and BSD
-  licences given in section 6.
+  You may build Qt from that source, changed or not, and replace the Qt
+  DLLs of this folder with your own.
+- The GCC runtime: libstdc++-6.dll and libgcc_s_seh-1.dll, under the GNU
+  General Public License version 3 with the GCC Runtime Library Exception
+  (sections 4 and 5).
+- winpthreads: libwinpthread-1.dll, from MinGW-w64, under the MIT (expat)
+  and BSD licences given in section 6.
 
 orvane.exe also holds:
 
-- The names of the 251 species and of the five stats in Japanese, German, French,
-  Italian, Spanish and Korean, from PokeAPI's data (data/v2/csv/pokemon_species_names.csv
-  and data/v2/csv/stat_names.csv, commit bbef3d99), under the BSD 3-Clause licence
-  (section 7): ${names_copyright} The names are Nintendo's trademarks.
-- Parts of Qt's translations into those languages (qtbase_ja.qm, qtbase_de.qm, qtbase_fr.qm,
-  qtbase_it.qm, qtbase_es.qm, qtbase_ko.qm: the texts of the message box, the text boxes'
-  menu and the key names), from Debian's qt6-translations-l10n, under the GNU General Public
-  License version 3 with The Qt Company GPL Exception 1.0 (sections 8 and 4).
+- The names of the 251 species and of the five stats in Japanese, German,
+  French, Italian, Spanish and Korean, from PokeAPI's data
+  (data/v2/csv/pokemon_species_names.csv and data/v2/csv/stat_names.csv,
+  commit bbef3d99), under the BSD 3-Clause licence (section 7):
+  ${names_copyright}
+  The names are Nintendo's trademarks.
+- Parts of Qt's translations into those languages (qtbase_ja.qm,
+  qtbase_de.qm, qtbase_fr.qm, qtbase_it.qm, qtbase_es.qm, qtbase_ko.qm:
+  the texts of the message box, the text boxes' menu and the key names),
+  from Debian's qt6-translations-l10n, under the GNU General Public
+  License version 3 with The Qt Company GPL Exception 1.0 (sections 8
+  and 4).
 Versions of the Debian packages these were taken from:
 ${mingw_versions}
 ")

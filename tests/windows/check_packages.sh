@@ -151,6 +151,20 @@ grep -q -F '<year> <owner>' "$tree/LICENSES.txt" && fail "LICENSES.txt holds the
 tr -d '\r' <"$tree/LICENSES.txt" | grep -x -F -A2 "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors." |
     grep -q '^Redistribution and use in source and binary forms' ||
     fail "LICENSES.txt does not give the names data's licence text under its holders' copyright line"
+# The installer's licence box shows 78 characters a line: Orvane's own
+# notices and the section titles fit it, so that it does not wrap them a
+# second time. The configure line and the toolchain file stand as they are.
+long=$(tr -d '\r' <"$tree/LICENSES.txt" | awk '
+    /^=+$/ && length($0) >= 20 && length(previous) > 78 { print previous }
+    { previous = $0 }
+    /^1\. Orvane \(MIT\)$/ { own_done = 1 }
+    own_done { next }
+    /^  cmake -S qtbase / { next }
+    /toolchain file:$/ { quoted = 1; next }
+    /^  You may build Qt/ { quoted = 0 }
+    !quoted && length($0) > 78 { print }')
+[ -z "$long" ] || fail "LICENSES.txt has lines the licence box wraps again:
+$long"
 grep -q -F "MUI_PAGE_LICENSE \"$build/LICENSES.txt\"" "$work/out/_CPack_Packages/win64/NSIS/project.nsi" ||
     fail "the installer shows no licence page with LICENSES.txt"
 
