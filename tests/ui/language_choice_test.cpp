@@ -35,6 +35,7 @@
 
 using orvane::testing::kBulbasaurAt10;
 using orvane::testing::kBulbasaurAt10Wild;
+using orvane::testing::NamesColumn;
 using orvane::testing::WindowFixture;
 
 namespace {
@@ -42,32 +43,6 @@ namespace {
 QString Code(orvane::Language language) {
     const std::string_view code = orvane::kLanguageCodes[static_cast<std::size_t>(language)];
     return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-}
-
-// One column of a names file (tab-separated, "#" comments, a heading row).
-QStringList Column(const QString& path, const QString& heading) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("cannot read %s", qPrintable(path));
-    }
-    QStringList values;
-    qsizetype column = -1;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
-        if (line.startsWith(QLatin1Char('#'))) {
-            continue;
-        }
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (column < 0) {
-            column = fields.indexOf(heading);
-            if (column < 0) {
-                qFatal("%s has no column %s", qPrintable(path), qPrintable(heading));
-            }
-        } else {
-            values << fields.value(column);
-        }
-    }
-    return values;
 }
 
 // The finished translations of a Qt Linguist file, by context and source.
@@ -174,12 +149,12 @@ void LanguageChoiceTest::speciesAndStatsInTheGamesNames() {
     for (int i = 0; i < f.species()->count(); ++i) {
         listed << f.species()->itemText(i);
     }
-    QCOMPARE(listed, Column(QStringLiteral(":/data/species-names.tsv"), expected_));
+    QCOMPARE(listed, NamesColumn(QStringLiteral(":/data/species-names.tsv"), expected_));
     QStringList rows;
     for (int k = 0; k < 5; ++k) {
         rows << f.find<QLabel>(orvane::testing::Indexed("statlbl", k))->text();
     }
-    QCOMPARE(rows, Column(QStringLiteral(":/data/stat-names.tsv"), expected_));
+    QCOMPARE(rows, NamesColumn(QStringLiteral(":/data/stat-names.tsv"), expected_));
 }
 
 void LanguageChoiceTest::captionsAsTranslated_data() {

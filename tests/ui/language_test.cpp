@@ -17,6 +17,7 @@
 #include "ui/language.h"
 
 using orvane::Language;
+using orvane::testing::NamesColumn;
 using orvane::testing::WindowFixture;
 
 namespace {
@@ -77,32 +78,6 @@ const std::array<Case, 7> kCases{{
      {'o', 'r', 's', 'c'}},
     {Language::Korean, "ko", "레벨을 입력해 주세요.", "공격 개체값: 0.", "확인", "모두 선택", {'o', 'r', 's', 'c'}},
 }};
-
-// The column `code` of a names file (a copy kept beside the tests), in its order.
-QStringList Column(const QString& file, const char* code) {
-    QFile tsv(file);
-    if (!tsv.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qFatal("cannot read %s", qPrintable(file));
-    }
-    QStringList column;
-    qsizetype index = -1;
-    while (!tsv.atEnd()) {
-        const QString line = QString::fromUtf8(tsv.readLine()).chopped(1);
-        if (line.startsWith(QLatin1Char('#'))) {
-            continue;
-        }
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (index < 0) {
-            index = fields.indexOf(QLatin1String(code));
-            if (index < 0) {
-                qFatal("%s has no column %s", qPrintable(file), code);
-            }
-        } else {
-            column << fields.value(index);
-        }
-    }
-    return column;
-}
 
 }  // namespace
 
@@ -179,7 +154,7 @@ void LanguageTest::choosesTheDesktopsFirstLanguageThatOrvaneHas() {
 // and full-width digits as they stand.
 void LanguageTest::speciesListAndStatRowsInTheLanguage() {
     const Case& c = open();
-    const QStringList names = Column(QStringLiteral(":/tests/species-names.tsv"), c.code);
+    const QStringList names = NamesColumn(QStringLiteral(":/tests/species-names.tsv"), c.code);
     QCOMPARE(names.size(), 251);
     QStringList items;
     for (int i = 0; i < f.species()->count(); ++i) {
@@ -188,7 +163,7 @@ void LanguageTest::speciesListAndStatRowsInTheLanguage() {
     QCOMPARE(items, names);
     QCOMPARE(f.species()->currentIndex(), -1);
 
-    const QStringList stats = Column(QStringLiteral(":/tests/stat-names.tsv"), c.code);
+    const QStringList stats = NamesColumn(QStringLiteral(":/tests/stat-names.tsv"), c.code);
     for (int k = 0; k < 5; ++k) {
         const QString name = stats.value(k);
         QCOMPARE(f.find<QLabel>(orvane::testing::Indexed("statlbl", k))->text(), name);
@@ -202,7 +177,7 @@ void LanguageTest::speciesListAndStatRowsInTheLanguage() {
 // The README's wild Bulbasaur at level 10, picked by its name in the language.
 void LanguageTest::sameAnswerAsInEnglish() {
     const Case& c = open();
-    const QString bulbasaur = Column(QStringLiteral(":/tests/species-names.tsv"), c.code).value(0);
+    const QString bulbasaur = NamesColumn(QStringLiteral(":/tests/species-names.tsv"), c.code).value(0);
     f.enter(bulbasaur, QStringLiteral("10"), orvane::testing::kBulbasaurAt10.stats);
     QCOMPARE(f.species()->currentText(), bulbasaur);
     f.click(f.calculate());

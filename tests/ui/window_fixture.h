@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,33 @@
 namespace orvane::testing {
 
 inline const std::array<const char*, 5> kDvArrays = {"attackdv", "defensedv", "speattdv", "spedefdv", "speeddv"};
+
+// The column headed `heading` (a language's code) of a names file, a copy
+// kept beside the tests: tab-separated, "#" comments, a heading row.
+inline QStringList NamesColumn(const QString& path, const QString& heading) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qFatal("cannot read %s", qPrintable(path));
+    }
+    QStringList values;
+    qsizetype column = -1;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (column < 0) {
+            column = fields.indexOf(heading);
+            if (column < 0) {
+                qFatal("%s has no column %s", qPrintable(path), qPrintable(heading));
+            }
+        } else {
+            values << fields.value(column);
+        }
+    }
+    return values;
+}
 
 inline QString Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
