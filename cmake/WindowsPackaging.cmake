@@ -22,6 +22,7 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME Orvane)
 set(CPACK_NSIS_PACKAGE_NAME Orvane)
+set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 set(CPACK_NSIS_INSTALLED_ICON_NAME orvane.exe)
 # Orvane's icon, pictures and name where NSIS would show its own: the
 # installer's and uninstaller's icon, the pictures of the welcome and finish
@@ -32,7 +33,9 @@ set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_BINARY_DIR}/app/icons/installer-welcome.bmp)
 set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_BINARY_DIR}/app/icons/installer-header.bmp)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN orvane.exe)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# CPack's own question whether to uninstall an installed Orvane first is
+# English alone: the installer asks its own (app/windows/installer.nsh).
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL OFF)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
 # A 64-bit installer (the default stub is 32-bit, which a 64-bit-only Windows
@@ -57,13 +60,23 @@ VIAddVersionKey /LANG=1033 "CompanyName" "@CPACK_PACKAGE_VENDOR@"
 VIAddVersionKey /LANG=1033 "FileDescription" "Orvane @PROJECT_VERSION@ installer"
 VIAddVersionKey /LANG=1033 "FileVersion" "@PROJECT_VERSION@"
 VIAddVersionKey /LANG=1033 "ProductVersion" "@PROJECT_VERSION@"
-VIAddVersionKey /LANG=1033 "LegalCopyright" "2026 The Orvane developers, MIT licence"]])
+VIAddVersionKey /LANG=1033 "LegalCopyright" "2026 The Orvane developers, MIT licence"
+!define ORVANE_REGISTRY_KEY "@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"
+!define ORVANE_UNINSTALLER "@CPACK_NSIS_UNINSTALL_NAME@.exe"
+!include /CHARSET=UTF8 "@PROJECT_SOURCE_DIR@/app/windows/installer.nsh"]])
 string(CONFIGURE "${CPACK_NSIS_DEFINES}" CPACK_NSIS_DEFINES @ONLY)
 # The size that Windows' list of programs shows, in KiB, of what was installed.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
 ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
 IntFmt $0 "0x%08X" $0
 WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane" "EstimatedSize" "$0"]])
+
+# A silent install asks nothing and uninstalls an installed Orvane first
+# (app/windows/installer.nsh asks before the first page otherwise).
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [[
+${If} ${Silent}
+  Call OrvaneReplaceInstalled
+${EndIf}]])
 
 # CPack's uninstaller leaves the vendor's registry key behind, empty: it goes
 # too (CPack removes the program's key below it, which this does first).

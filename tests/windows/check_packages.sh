@@ -11,11 +11,14 @@
 # Files folder, the Start-menu entry and the uninstall registration, starts
 # the installed program, checks that it loads exactly the DLLs shipped and
 # that its window has a fixed frame; uninstalls silently and checks that
-# nothing is left. Ends what it started.
+# nothing is left. Installed again, the installer asks in Windows' display
+# language whether to uninstall the old version first: Cancel leaves it,
+# Yes and a silent install uninstall it first. Ends what it started.
 #   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE OBJDUMP WINDRES INSTALLER_PAGES
 # OBJDUMP and WINDRES are the toolchain's, INSTALLER_PAGES is the build's
 # installer_pages.exe. With ORVANE_INSTALLER_PAGES set to a folder, the
-# pictures of the installer's pages are kept there (LOCALE-page-N.bmp).
+# pictures of the installer's pages and questions are kept there
+# (LOCALE-page-N.bmp, LOCALE-question.bmp).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../xserver.sh"
@@ -247,17 +250,20 @@ controls() {
 }
 
 # Goes through the installer's pages in LOCALE as a user who presses Next,
-# I Agree, Install and Finish (installer_pages writes down each page): on
+# I Agree, Install and Finish (installer_pages writes down each page), having
+# answered the question whether to uninstall an installed Orvane with ANSWER,
+# if given: on
 # each Orvane's name and version where NSIS names itself, on the welcome
 # and finish pages Orvane's picture, on the others its header picture; the
 # finish page's check box RUN is checked, and Finish starts Orvane.
 walk_installer() {
-    local locale=$1 title=$2 run=$3 pages=$work/pages-$1 setup
+    local locale=$1 title=$2 run=$3 answer=${4:-} pages=$work/pages-$1 setup
+    rm -rf "$pages"
     mkdir -p "$pages"
     LC_ALL=$locale LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
     setup=$!
     pids+=("$setup")
-    timeout 300 wine "$pages_tool" "$title" "Z:${pages//\//\\}" ||
+    timeout 300 wine "$pages_tool" "$title" "Z:${pages//\//\\}" ${answer:+"$answer"} ||
         fail "going through the installer's pages in $locale (written down so far: $(ls "$pages"))"
     wait "$setup" || fail "the installer ended with status $? in $locale: $(cat "$work/setup.log")"
     local count
@@ -296,12 +302,13 @@ $(cat "$pages/page-$count.txt")"
             cp "$pages/page-$n.bmp" "$ORVANE_INSTALLER_PAGES/$locale-page-$n.bmp"
         done
     fi
-    uninstall_silently
 }
 
 echo "-- Going through the installer's pages in English and German"
 walk_installer en_US.UTF-8 "Orvane Setup" "&Run Orvane"
+uninstall_silently
 walk_installer de_DE.UTF-8 "Installation von Orvane" "Orvane ausführen"
+uninstall_silently
 
 echo "-- Installing silently"
 wine "$installer" /S
@@ -360,4 +367,49 @@ uninstall_silently
 [ ! -e "$menu" ] || fail "the Start-menu folder is still there"
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
 wine reg query 'HKLM\Software\The Orvane developers' >/dev/null 2>&1 && fail "HKLM\\Software\\The Orvane developers is still there"
+echo "-- Installing over an installed Orvane"
+# A mark in Orvane's own registry key, which its uninstaller removes and its
+# installer makes anew without the mark: gone once the old version was
+# uninstalled first.
+wine "$installer" /S
+vendor_key='HKLM\Software\The Orvane developers\Orvane'
+mark() { wine reg add "$vendor_key" /v OrvaneTestMark /d old /f >/dev/null 2>&1 || fail "cannot mark $vendor_key"; }
+marked() { wine reg query "$vendor_key" /v OrvaneTestMark >/dev/null 2>&1; }
+mark
+# The question in Windows' display language; Cancel ends the installer and
+# leaves the installed Orvane as it was.
+while IFS='|' read -r locale title question; do
+    pages=$work/question-$locale
+    mkdir -p "$pages"
+    LC_ALL=$locale LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
+    setup=$!
+    pids+=("$setup")
+    timeout 300 wine "$pages_tool" "$title" "Z:${pages//\//\\}" cancel ||
+        fail "answering the installer's question in $locale: $(cat "$work/setup.log")"
+    wait "$setup" 2>/dev/null || true
+    grep -q -F -e "$question" "$pages/question.txt" ||
+        fail "in $locale the installer does not ask \"$question\": $(cat "$pages/question.txt")"
+    [ -f "$installed/orvane.exe" ] && marked || fail "Cancel in $locale changed the installed Orvane"
+    if [ -n "${ORVANE_INSTALLER_PAGES:-}" ]; then
+        mkdir -p "$ORVANE_INSTALLER_PAGES"
+        cp "$pages/question.bmp" "$ORVANE_INSTALLER_PAGES/$locale-question.bmp"
+    fi
+done <<'EOF'
+de_DE.UTF-8|Installation von Orvane|Orvane ist bereits installiert.
+ja_JP.UTF-8|Orvane セットアップ|Orvane はすでにインストールされています。
+fr_FR.UTF-8|Installation de Orvane|Orvane est déjà installé.
+EOF
+# Yes uninstalls the old version first; so does a silent install.
+walk_installer en_US.UTF-8 "Orvane Setup" "&Run Orvane" yes
+grep -q -F "Orvane is already installed." "$work/pages-en_US.UTF-8/question.txt" ||
+    fail "the installer does not ask \"Orvane is already installed.\": $(cat "$work/pages-en_US.UTF-8/question.txt")"
+marked && fail "Yes did not uninstall the installed Orvane first"
+mark
+wine "$installer" /S
+[ -f "$installed/orvane.exe" ] || fail "the silent install over an installed Orvane installed nothing"
+marked && fail "the silent install over an installed Orvane did not uninstall it first"
+uninstall_silently
+[ ! -e "$menu" ] || fail "the Start-menu folder is still there"
+wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+
 echo "Windows packages: $(du -h "$installer" | cut -f1) installer, $(du -h "$zip" | cut -f1) ZIP, installed and removed"

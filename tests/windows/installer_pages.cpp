@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 // Goes through an installer's pages as a user who presses the highlighted
 // button on each, and writes down what each page shows:
-//   installer_pages TITLE OUTPUT_DIR
-// waits for the installer's window titled TITLE; for each page, once it is
+//   installer_pages TITLE OUTPUT_DIR [yes|no|cancel]
+// With an answer, first waits for the installer's question (a message box
+// titled TITLE with Yes, No and Cancel), writes it down as the page
+// "question" and answers it; after Cancel, waits for the installer to end.
+// Then waits for the installer's window titled TITLE; for each page, once it is
 // shown and its Next button (whatever its caption) can be pressed, writes
 // OUTPUT_DIR/page-N.txt, one line for the window's title and one for each
 // control it shows: class, control id, state (checked or unchecked for a
@@ -202,17 +205,76 @@ bool WritePage(HWND installer, const std::string& base) {
     return std::fclose(out) == 0 && saved;
 }
 
+// A shown message box titled TITLE that asks Yes, No or Cancel.
+HWND Question(const std::wstring& title) {
+    struct Search {
+        const std::wstring* title;
+        HWND found;
+    } search{&title, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            if (IsWindowVisible(window) && ClassOf(window) == L"#32770" && Text(window) == *wanted->title &&
+                GetDlgItem(window, IDYES) != nullptr && GetDlgItem(window, IDCANCEL) != nullptr) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Waits for the question, writes it down and answers it with the button ANSWER.
+bool Answer(const std::wstring& title, int answer, const std::string& base) {
+    HWND box = nullptr;
+    for (DWORD waited = 0; box == nullptr; waited += kPollMs) {
+        if (waited >= kWaitMs) {
+            std::fprintf(stderr, "installer_pages: no question titled %s\n", Utf8(title).c_str());
+            return false;
+        }
+        Sleep(kPollMs);
+        box = Question(title);
+    }
+    if (!WritePage(box, base)) {
+        std::fprintf(stderr, "installer_pages: cannot write the question into %s\n", base.c_str());
+        return false;
+    }
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+    // Gone before the installer's window, of the same title, is looked for.
+    if (!Closes(box)) {
+        std::fprintf(stderr, "installer_pages: the question stays after the answer\n");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main() {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (argv == nullptr || argc != 3) {
-        std::fprintf(stderr, "usage: installer_pages TITLE OUTPUT_DIR\n");
+    const std::wstring answer = argv != nullptr && argc == 4 ? argv[3] : L"";
+    const int button = answer == L"yes" ? IDYES : answer == L"no" ? IDNO : answer == L"cancel" ? IDCANCEL : 0;
+    if (argv == nullptr || argc < 3 || argc > 4 || (argc == 4 && button == 0)) {
+        std::fprintf(stderr, "usage: installer_pages TITLE OUTPUT_DIR [yes|no|cancel]\n");
         return 2;
     }
     const std::wstring title = argv[1];
     const std::string folder = Utf8(argv[2]);
+    if (button != 0 && !Answer(title, button, folder + "\\question")) {
+        return 1;
+    }
+    if (button == IDCANCEL) {
+        for (DWORD waited = 0; FindWindowW(nullptr, title.c_str()) != nullptr; waited += kPollMs) {
+            if (waited >= kWaitMs) {
+                std::fprintf(stderr, "installer_pages: the installer did not end after Cancel\n");
+                return 1;
+            }
+            Sleep(kPollMs);
+        }
+        return 0;
+    }
 
     HWND installer = nullptr;
     for (DWORD waited = 0; installer == nullptr; waited += kPollMs) {
