@@ -614,11 +614,14 @@ void LayoutTest::speciesPopupShowsEveryNameWhole() {
 void LayoutTest::speciesPopupOpensAtTheBox_data() {
     QTest::addColumn<QString>("chosen");  // none when empty
     QTest::addColumn<bool>("roomBelow");  // for the open list below the box
-    QTest::newRow("none chosen") << "" << true;
-    QTest::newRow("the first chosen") << "Bulbasaur" << true;
-    QTest::newRow("one in the middle chosen") << "Mew" << true;
-    QTest::newRow("the last chosen") << "Celebi" << true;
-    QTest::newRow("no room below the box") << "Mew" << false;
+    QTest::addColumn<bool>("clicked");    // opened by a click on the box, not by showPopup()
+    QTest::newRow("none chosen") << "" << true << false;
+    QTest::newRow("the first chosen") << "Bulbasaur" << true << false;
+    QTest::newRow("one in the middle chosen") << "Mew" << true << false;
+    QTest::newRow("the last chosen") << "Celebi" << true << false;
+    QTest::newRow("no room below the box") << "Mew" << false << false;
+    // A click makes the popup before it opens it.
+    QTest::newRow("opened by a click") << "Mew" << true << true;
 }
 
 // The open list is a plain list of maxVisibleItems() whole rows, as wide as
@@ -627,6 +630,12 @@ void LayoutTest::speciesPopupOpensAtTheBox_data() {
 void LayoutTest::speciesPopupOpensAtTheBox() {
     QFETCH(QString, chosen);
     QFETCH(bool, roomBelow);
+    QFETCH(bool, clicked);
+    if (clicked) {
+        // A list that has not been opened yet.
+        f.close();
+        f.open();
+    }
     QComboBox* list = f.species();
     const QRect screen = f.window->screen()->availableGeometry();
     if (!roomBelow) {
@@ -640,7 +649,11 @@ void LayoutTest::speciesPopupOpensAtTheBox() {
     }
     list->setCurrentIndex(list->findText(chosen));
     QCOMPARE(list->currentIndex() >= 0, !chosen.isEmpty());
-    list->showPopup();
+    if (clicked) {
+        QTest::mouseClick(list, Qt::LeftButton);
+    } else {
+        list->showPopup();
+    }
     QAbstractItemView* view = list->view();
     QTRY_VERIFY(view->isVisible());
     const QRect open = view->window()->geometry();
