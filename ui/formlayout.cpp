@@ -32,23 +32,25 @@ QRect Scaled(const Box& box, const TwipScale& scale) {
 }
 
 // A label's size for its caption, as QLabel::sizeHint() gives it for a line
-// of plain text: the text's bounding rectangle at the label's font, within
-// its contents margins. The text is laid out once here; sizeHint() lays it
-// out three times, for its size, the height of one line and its narrowest
-// width, which are the same for a line that does not wrap. Any other label
-// (one that wraps, shows rich text or a picture, or has a margin or an
-// indent) takes its sizeHint().
+// of plain text: the text's bounding rectangle at the label's font (tabs
+// expanded, an ampersand's letter underlined in the label of a buddy),
+// within its contents margins. The text is laid out once here; sizeHint()
+// lays it out three times, for its size, the height of one line and its
+// narrowest width, which are the same for a line that does not wrap. Any
+// other label (one that wraps, shows rich text or a picture, lets its text
+// be selected, or has a margin or an indent) takes its sizeHint().
 QSize CaptionSize(QLabel* label) {
     const QString text = label->text();
     const bool plain =
         label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
-    if (text.isEmpty() || !plain || label->wordWrap() || label->margin() != 0 || label->indent() > 0 ||
+    const bool selectable =
+        (label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) != 0;
+    if (text.isEmpty() || !plain || selectable || label->wordWrap() || label->margin() != 0 || label->indent() > 0 ||
         (label->indent() < 0 && label->frameWidth() > 0)) {
         return label->sizeHint();
     }
     label->ensurePolished();
-    int flags = static_cast<int>(label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
-    // The label of a buddy shows an ampersand's letter underlined.
+    int flags = static_cast<int>(label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
     if (label->buddy() != nullptr && text.contains(u'&')) {
         flags |= Qt::TextShowMnemonic;
     }

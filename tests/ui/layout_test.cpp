@@ -80,6 +80,8 @@ private slots:
     void speciesPopupOpensAtTheBox();
     void aMenuOverTheBoxShowsEveryItem();
     void controlsOnePixelTooSmallGrow();
+    void labelsGrowToTheirSizeHint_data();
+    void labelsGrowToTheirSizeHint();
     void columnsMoveByWhatIsNeeded_data();
     void columnsMoveByWhatIsNeeded();
     void scaleFitsTheRoom();
@@ -718,6 +720,53 @@ void LayoutTest::aMenuOverTheBoxShowsEveryItem() {
     plain.hidePopup();
     QVERIFY2(rows > plain.maxVisibleItems(), qPrintable(QString::number(rows)));
     QVERIFY2(height >= plain.screen()->availableGeometry().height(), qPrintable(QString::number(height)));
+}
+
+void LayoutTest::labelsGrowToTheirSizeHint_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("withBuddy");
+    QTest::addColumn<QString>("setting");  // what else the label has
+    QTest::newRow("a line") << "Special Defense" << false << "";
+    QTest::newRow("a line in Japanese") << "とくこう" << false << "";
+    QTest::newRow("a tab") << "Level\t100" << false << "";
+    QTest::newRow("a buddy's mnemonic") << "&&Level && &Stat" << true << "";
+    QTest::newRow("ampersands without a buddy") << "&&Level && &Stat" << false << "";
+    QTest::newRow("rich text") << "<b>Level</b> 100" << false << "";
+    QTest::newRow("wrapping") << "The DVs that could give each stat, in every row of the window" << false << "wrap";
+    QTest::newRow("a margin") << "Special Defense" << false << "margin";
+    QTest::newRow("an indent") << "Special Defense" << false << "indent";
+    QTest::newRow("a frame") << "Special Defense" << false << "frame";
+    QTest::newRow("selectable") << "Level\t100" << false << "selectable";
+    QTest::newRow("a picture") << "" << false << "picture";
+}
+
+// A label that fits its caption grows to the size the toolkit gives it for
+// its text, whatever the text holds.
+void LayoutTest::labelsGrowToTheirSizeHint() {
+    QFETCH(QString, text);
+    QFETCH(bool, withBuddy);
+    QFETCH(QString, setting);
+    QWidget parent;
+    auto* label = new QLabel(text, &parent);
+    if (withBuddy) {
+        label->setBuddy(new QLineEdit(&parent));
+    }
+    label->setWordWrap(setting == QLatin1String("wrap"));
+    label->setMargin(setting == QLatin1String("margin") ? 3 : 0);
+    label->setIndent(setting == QLatin1String("indent") ? 5 : -1);
+    label->setFrameShape(setting == QLatin1String("frame") ? QFrame::Box : QFrame::NoFrame);
+    if (setting == QLatin1String("selectable")) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    if (setting == QLatin1String("picture")) {
+        QPixmap picture(40, 30);
+        picture.fill(Qt::black);
+        label->setPixmap(picture);
+    }
+    orvane::layout::FormLayout layout;
+    layout.add(label, orvane::layout::Box{15, 15, 15, 15}, orvane::layout::Fit::Caption);
+    layout.apply(orvane::layout::TwipScale());
+    QCOMPARE(label->size(), label->sizeHint());
 }
 
 // The grow rules at the pixel: a control one pixel too small for what it
