@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <QtMath>
@@ -27,6 +29,35 @@ namespace {
 
 QRect Scaled(const Box& box, const TwipScale& scale) {
     return {scale.toPixels(box.left), scale.toPixels(box.top), scale.toPixels(box.width), scale.toPixels(box.height)};
+}
+
+// A label's size for its caption, as QLabel::sizeHint() gives it for a line
+// of plain text: the text's bounding rectangle at the label's font (tabs
+// expanded, an ampersand's letter underlined in the label of a buddy),
+// within its contents margins. The text is laid out once here; sizeHint()
+// lays it out three times, for its size, the height of one line and its
+// narrowest width, which are the same for a line that does not wrap. Any
+// other label (one that wraps, shows rich text or a picture, lets its text
+// be selected, or has a margin or an indent) takes its sizeHint().
+QSize CaptionSize(QLabel* label) {
+    const QString text = label->text();
+    const bool plain =
+        label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    const bool selectable =
+        (label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) != 0;
+    if (text.isEmpty() || !plain || selectable || label->wordWrap() || label->margin() != 0 || label->indent() > 0 ||
+        (label->indent() < 0 && label->frameWidth() > 0)) {
+        return label->sizeHint();
+    }
+    label->ensurePolished();
+    int flags = static_cast<int>(label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    if (label->buddy() != nullptr && text.contains(u'&')) {
+        flags |= Qt::TextShowMnemonic;
+    }
+    const QMargins margins = label->contentsMargins();
+    const QSize size = label->fontMetrics().boundingRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, flags, text).size();
+    return (size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
+        .expandedTo(label->minimumSize());
 }
 
 int WidestCaption(QPushButton* button, const QStringList& captions) {
@@ -262,7 +293,11 @@ std::vector<FormLayout::Need> FormLayout::measure() const {
         case Fit::SizeOfModel:
             break;
         case Fit::Caption:
-            need.size = entry.widget->sizeHint();
+            if (auto* label = qobject_cast<QLabel*>(entry.widget)) {
+                need.size = CaptionSize(label);
+            } else {
+                need.size = entry.widget->sizeHint();
+            }
             break;
         case Fit::LeftToCaptions:
             if (auto* button = qobject_cast<QPushButton*>(entry.widget)) {

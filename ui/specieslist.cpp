@@ -106,11 +106,19 @@ SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent), clock_(&SteadyMil
     // Japanese and Korean are typed through an input method, which sends
     // its text only to a widget that takes it.
     setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void SpeciesList::usePlainList() {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this) != 0) {
         setStyle(PlainListStyle::instance());
     }
+}
+
+void SpeciesList::showPopup() {
+    usePlainList();
+    QComboBox::showPopup();
 }
 
 void SpeciesList::setClock(Clock clock) {

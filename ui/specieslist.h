@@ -38,7 +38,9 @@ namespace orvane {
 // screen has no room below), at most maxVisibleItems() rows tall, with the
 // chosen item in view, in every style: styles that open a pick-only list as
 // a menu over its box (Fusion) show every item at once and would make the
-// 251 names as tall as the screen.
+// 251 names as tall as the screen. The list takes that style as it first
+// opens: changing a list's style makes its popup and view, which a list
+// that is never opened does without.
 class SpeciesList final : public QComboBox {
 public:
     // Milliseconds of a steady clock: the pauses between keys are measured on it.
@@ -53,6 +55,8 @@ public:
     // Measures the pauses on `clock` instead of the system's steady clock.
     void setClock(Clock clock);
 
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -61,6 +65,7 @@ private:
     [[nodiscard]] bool searchUnderWay() const;
     [[nodiscard]] bool startsWith(int index, const QString& folded) const;
     void search(const QString& text);
+    void usePlainList();
 
     Clock clock_;
     QString typed_;

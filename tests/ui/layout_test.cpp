@@ -80,6 +80,8 @@ private slots:
     void speciesPopupOpensAtTheBox();
     void aMenuOverTheBoxShowsEveryItem();
     void controlsOnePixelTooSmallGrow();
+    void labelsGrowToTheirSizeHint_data();
+    void labelsGrowToTheirSizeHint();
     void columnsMoveByWhatIsNeeded_data();
     void columnsMoveByWhatIsNeeded();
     void scaleFitsTheRoom();
@@ -625,11 +627,14 @@ void LayoutTest::speciesPopupShowsEveryNameWhole() {
 void LayoutTest::speciesPopupOpensAtTheBox_data() {
     QTest::addColumn<QString>("chosen");  // none when empty
     QTest::addColumn<bool>("roomBelow");  // for the open list below the box
-    QTest::newRow("none chosen") << "" << true;
-    QTest::newRow("the first chosen") << "Bulbasaur" << true;
-    QTest::newRow("one in the middle chosen") << "Mew" << true;
-    QTest::newRow("the last chosen") << "Celebi" << true;
-    QTest::newRow("no room below the box") << "Mew" << false;
+    QTest::addColumn<bool>("clicked");    // opened by a click on the box, not by showPopup()
+    QTest::newRow("none chosen") << "" << true << false;
+    QTest::newRow("the first chosen") << "Bulbasaur" << true << false;
+    QTest::newRow("one in the middle chosen") << "Mew" << true << false;
+    QTest::newRow("the last chosen") << "Celebi" << true << false;
+    QTest::newRow("no room below the box") << "Mew" << false << false;
+    // A click makes the popup before it opens it.
+    QTest::newRow("opened by a click") << "Mew" << true << true;
 }
 
 // The open list is a plain list of maxVisibleItems() whole rows, as wide as
@@ -638,6 +643,12 @@ void LayoutTest::speciesPopupOpensAtTheBox_data() {
 void LayoutTest::speciesPopupOpensAtTheBox() {
     QFETCH(QString, chosen);
     QFETCH(bool, roomBelow);
+    QFETCH(bool, clicked);
+    if (clicked) {
+        // A list that has not been opened yet.
+        f.close();
+        f.open();
+    }
     QComboBox* list = f.species();
     const QRect screen = f.window->screen()->availableGeometry();
     if (!roomBelow) {
@@ -651,7 +662,11 @@ void LayoutTest::speciesPopupOpensAtTheBox() {
     }
     list->setCurrentIndex(list->findText(chosen));
     QCOMPARE(list->currentIndex() >= 0, !chosen.isEmpty());
-    list->showPopup();
+    if (clicked) {
+        QTest::mouseClick(list, Qt::LeftButton);
+    } else {
+        list->showPopup();
+    }
     QAbstractItemView* view = list->view();
     QTRY_VERIFY(view->isVisible());
     const QRect open = view->window()->geometry();
@@ -716,6 +731,53 @@ void LayoutTest::aMenuOverTheBoxShowsEveryItem() {
     plain.hidePopup();
     QVERIFY2(rows > plain.maxVisibleItems(), qPrintable(QString::number(rows)));
     QVERIFY2(height >= plain.screen()->availableGeometry().height(), qPrintable(QString::number(height)));
+}
+
+void LayoutTest::labelsGrowToTheirSizeHint_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("withBuddy");
+    QTest::addColumn<QString>("setting");  // what else the label has
+    QTest::newRow("a line") << "Special Defense" << false << "";
+    QTest::newRow("a line in Japanese") << "とくこう" << false << "";
+    QTest::newRow("a tab") << "Level\t100" << false << "";
+    QTest::newRow("a buddy's mnemonic") << "&&Level && &Stat" << true << "";
+    QTest::newRow("ampersands without a buddy") << "&&Level && &Stat" << false << "";
+    QTest::newRow("rich text") << "<b>Level</b> 100" << false << "";
+    QTest::newRow("wrapping") << "The DVs that could give each stat, in every row of the window" << false << "wrap";
+    QTest::newRow("a margin") << "Special Defense" << false << "margin";
+    QTest::newRow("an indent") << "Special Defense" << false << "indent";
+    QTest::newRow("a frame") << "Special Defense" << false << "frame";
+    QTest::newRow("selectable") << "Level\t100" << false << "selectable";
+    QTest::newRow("a picture") << "" << false << "picture";
+}
+
+// A label that fits its caption grows to the size the toolkit gives it for
+// its text, whatever the text holds.
+void LayoutTest::labelsGrowToTheirSizeHint() {
+    QFETCH(QString, text);
+    QFETCH(bool, withBuddy);
+    QFETCH(QString, setting);
+    QWidget parent;
+    auto* label = new QLabel(text, &parent);
+    if (withBuddy) {
+        label->setBuddy(new QLineEdit(&parent));
+    }
+    label->setWordWrap(setting == QLatin1String("wrap"));
+    label->setMargin(setting == QLatin1String("margin") ? 3 : 0);
+    label->setIndent(setting == QLatin1String("indent") ? 5 : -1);
+    label->setFrameShape(setting == QLatin1String("frame") ? QFrame::Box : QFrame::NoFrame);
+    if (setting == QLatin1String("selectable")) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    if (setting == QLatin1String("picture")) {
+        QPixmap picture(40, 30);
+        picture.fill(Qt::black);
+        label->setPixmap(picture);
+    }
+    orvane::layout::FormLayout layout;
+    layout.add(label, orvane::layout::Box{15, 15, 15, 15}, orvane::layout::Fit::Caption);
+    layout.apply(orvane::layout::TwipScale());
+    QCOMPARE(label->size(), label->sizeHint());
 }
 
 // The grow rules at the pixel: a control one pixel too small for what it
