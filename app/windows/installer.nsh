@@ -4,7 +4,8 @@
 # language (those of the games, English for any other), whether to uninstall
 # the old version first: Yes uninstalls it, No installs over it, Cancel ends
 # the installer. It asks before its first page shows; a silent install
-# takes Yes. Included, in UTF-8,
+# takes Yes. Where the old uninstaller is gone, it installs over what is
+# left without asking. Included, in UTF-8,
 # by the NSIS script that CPack writes (cmake/WindowsPackaging.cmake), which
 # defines ORVANE_REGISTRY_KEY, the program's key under Windows' uninstall
 # entries, and ORVANE_UNINSTALLER, the uninstaller's file name.
@@ -15,7 +16,19 @@
 
 Function OrvaneReplaceInstalled
   ReadRegStr $0 HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\${ORVANE_REGISTRY_KEY}" "UninstallString"
+  # The uninstall entry names the uninstaller in quotes.
+  StrCpy $3 $0 1
+  ${If} $3 == '"'
+    StrCpy $0 $0 "" 1
+  ${EndIf}
+  StrCpy $3 $0 1 -1
+  ${If} $3 == '"'
+    StrCpy $0 $0 -1
+  ${EndIf}
+  # Nothing installed, or an uninstaller removed by hand: install over
+  # what is there.
   ${If} $0 == ""
+  ${OrIfNot} ${FileExists} "$0"
     Return
   ${EndIf}
 
@@ -48,22 +61,13 @@ Function OrvaneReplaceInstalled
   Quit
 
 uninstall:
-  # The uninstall entry names the uninstaller in quotes; it runs in its own
-  # folder (_?=), silently, and the installer waits for it.
-  StrCpy $3 $0 1
-  ${If} $3 == '"'
-    StrCpy $0 $0 "" 1
-  ${EndIf}
-  StrCpy $3 $0 1 -1
-  ${If} $3 == '"'
-    StrCpy $0 $0 -1
-  ${EndIf}
+  # It runs in its own folder (_?=), silently, and the installer waits for it.
   StrLen $3 "\${ORVANE_UNINSTALLER}"
   StrCpy $3 $0 -$3
   ClearErrors
   ExecWait '"$0" /S _?=$3'
   ${If} ${Errors}
-    MessageBox MB_OK|MB_ICONSTOP "$2"
+    MessageBox MB_OK|MB_ICONSTOP "$2" /SD IDOK
     Quit
   ${EndIf}
 done:

@@ -371,7 +371,7 @@ echo "-- Installing over an installed Orvane"
 # A mark in Orvane's own registry key, which its uninstaller removes and its
 # installer makes anew without the mark: gone once the old version was
 # uninstalled first.
-wine "$installer" /S
+wine "$installer" /S || fail "the silent install ended with status $?"
 vendor_key='HKLM\Software\The Orvane developers\Orvane'
 mark() { wine reg add "$vendor_key" /v OrvaneTestMark /d old /f >/dev/null 2>&1 || fail "cannot mark $vendor_key"; }
 marked() { wine reg query "$vendor_key" /v OrvaneTestMark >/dev/null 2>&1; }
@@ -405,9 +405,13 @@ grep -q -F "Orvane is already installed." "$work/pages-en_US.UTF-8/question.txt"
     fail "the installer does not ask \"Orvane is already installed.\": $(cat "$work/pages-en_US.UTF-8/question.txt")"
 marked && fail "Yes did not uninstall the installed Orvane first"
 mark
-wine "$installer" /S
+wine "$installer" /S || fail "the silent install over an installed Orvane ended with status $?"
 [ -f "$installed/orvane.exe" ] || fail "the silent install over an installed Orvane installed nothing"
 marked && fail "the silent install over an installed Orvane did not uninstall it first"
+# An uninstaller removed by hand: the installer installs over what is left.
+rm "$installed/Uninstall.exe"
+wine "$installer" /S || fail "the silent install where the old uninstaller is gone ended with status $?"
+[ -f "$installed/Uninstall.exe" ] || fail "the installer installs nothing where the old uninstaller is gone"
 uninstall_silently
 [ ! -e "$menu" ] || fail "the Start-menu folder is still there"
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
