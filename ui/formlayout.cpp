@@ -339,6 +339,7 @@ FormLayout::Arrangement FormLayout::arrange(const TwipScale& scale, const std::v
         case Fit::Box:
             break;
         case Fit::Caption:
+        case Fit::Texts:
             GrowRightTo(box, need.size.width());
             GrowTallerTo(box, need.size.height());
             break;
@@ -349,10 +350,6 @@ FormLayout::Arrangement FormLayout::arrange(const TwipScale& scale, const std::v
             if (need.whole > box.width()) {
                 GrowRightTo(box, need.size.width());
             }
-            break;
-        case Fit::Texts:
-            GrowRightTo(box, need.size.width());
-            GrowTallerTo(box, need.size.height());
             break;
         case Fit::Items:
             GrowRightTo(box, need.size.width());
