@@ -17,7 +17,7 @@ if [ "${1:-}" = --qt-text-input ]; then
     shift
 fi
 
-. "$(dirname "$0")/../cleanup.sh"
+. "$(dirname "$0")/../servers.sh"
 orvane_cleanup_on_exit
 work=$(mktemp -d)
 temp_dirs+=("$work")
@@ -32,16 +32,7 @@ socket=orvane-test
 timeout 900 weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 \
     --socket="$socket" --no-config --idle-time=0 --debug >"$work/weston.log" 2>&1 &
 pids+=("$!")
-for _ in $(seq 300); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    kill -0 "${pids[0]}" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
-    cat "$work/weston.log" >&2
-    echo "weston did not start" >&2
-    exit 1
-fi
+orvane_await weston "${pids[0]}" "$work/weston.log" test -S "$XDG_RUNTIME_DIR/$socket"
 export WAYLAND_DISPLAY=$socket
 
 export QT_QPA_PLATFORM=wayland

@@ -14,7 +14,7 @@
 #   orvane_wine_boot PREFIX    the same, with Wine's fonts as Wine finds them
 #   orvane_wine_stop PREFIX    ends the Windows programs of PREFIX and its server
 #   orvane_cleanup_on_exit     on the way out (or TERM, INT) stops every prefix
-#                              started, then cleans up as tests/cleanup.sh does
+#                              started, then cleans up as tests/servers.sh does
 #                              (the X servers of tests/xserver.sh, `temp_dirs`)
 #   orvane_wine_tahoma_file    which file Wine draws Tahoma from, empty if none
 #   orvane_home_listing DIR... every file and folder below those folders, sorted
@@ -22,7 +22,7 @@
 # The functions run in the caller's shell; orvane_wine_start, _boot and
 # _stop leave its environment as it was.
 
-. "$(dirname "${BASH_SOURCE[0]}")/../cleanup.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../servers.sh"
 orvane_wine_prefixes=()
 
 orvane_wine_env() {

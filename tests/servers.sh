@@ -1,7 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
 # Sourced by the test scripts that start servers of their own (X, Wayland,
-# Wine): the one place that ends them on the way out. The caller records
+# Wine): the one place that waits for them to start and ends them on the
+# way out.
+#   orvane_await NAME PID LOG TEST...   runs TEST until it succeeds, up to 30
+#                            seconds while PID runs (a loaded machine, as in a
+#                            parallel test run, can be slow to start a
+#                            server); otherwise prints LOG and "NAME did not
+#                            start" and fails
+# The caller records
 #   pids             what it started: ended last first, then waited for
 #   temp_dirs        folders removed once those have ended
 #   cleanup_steps    commands run before either (wine.sh stops its prefixes)
@@ -13,6 +20,20 @@
 [ -n "${pids+set}" ] || pids=()
 [ -n "${temp_dirs+set}" ] || temp_dirs=()
 [ -n "${cleanup_steps+set}" ] || cleanup_steps=()
+
+orvane_await() {
+    local name=$1 pid=$2 log=$3
+    shift 3
+    for _ in $(seq 300); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    "$@" && return 0
+    cat "$log" >&2
+    echo "$name did not start" >&2
+    return 1
+}
 
 orvane_cleanup() {
     local step i
