@@ -172,13 +172,17 @@ grep -q -F "MUI_PAGE_LICENSE \"$build/LICENSES.txt\"" "$work/out/_CPack_Packages
     fail "the installer shows no licence page with LICENSES.txt"
 
 echo "-- The installer's pages in Windows' display language"
+# Starts the installer with Windows' display language LOCALE; its process is `setup`.
+start_installer() {
+    LC_ALL=$1 LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
+    setup=$!
+    pids+=("$setup")
+}
 # Wine's locale, from LC_ALL, is Windows' display language. The installer
 # holds NSIS's language tables and shows that language's, or its primary
 # language's, English for one it has not: its title is NSIS's own caption.
 while IFS='|' read -r locale title; do
-    LC_ALL=$locale LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
-    setup=$!
-    pids+=("$setup")
+    start_installer "$locale"
     shown=
     for _ in $(seq 60); do
         window=$(xdotool search --onlyvisible --name 'Orvane' 2>/dev/null | head -n 1 || true)
@@ -241,6 +245,15 @@ uninstall_silently() {
     fail "Program Files/Orvane is still there: $(ls -R "$installed")"
 }
 
+# After an uninstall: no Start-menu folder, uninstall entry or Orvane's own registry key.
+nothing_left() {
+    [ ! -e "$menu" ] || fail "the Start-menu folder is still there"
+    wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+    wine reg query 'HKLM\Software\The Orvane developers' >/dev/null 2>&1 &&
+        fail "HKLM\\Software\\The Orvane developers is still there"
+    return 0
+}
+
 # The ids of the controls of class CLASS in state STATE (with text TEXT, if
 # given) of a page that installer_pages wrote down.
 tab=$'\t'
@@ -260,9 +273,7 @@ walk_installer() {
     local locale=$1 title=$2 run=$3 answer=${4:-} pages=$work/pages-$1 setup
     rm -rf "$pages"
     mkdir -p "$pages"
-    LC_ALL=$locale LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
-    setup=$!
-    pids+=("$setup")
+    start_installer "$locale"
     timeout 300 wine "$pages_tool" "$title" "Z:${pages//\//\\}" ${answer:+"$answer"} ||
         fail "going through the installer's pages in $locale (written down so far: $(ls "$pages"))"
     wait "$setup" || fail "the installer ended with status $? in $locale: $(cat "$work/setup.log")"
@@ -364,9 +375,8 @@ wait "$program" 2>/dev/null || true
 
 echo "-- Uninstalling silently"
 uninstall_silently
-[ ! -e "$menu" ] || fail "the Start-menu folder is still there"
-wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
-wine reg query 'HKLM\Software\The Orvane developers' >/dev/null 2>&1 && fail "HKLM\\Software\\The Orvane developers is still there"
+nothing_left
+
 echo "-- Installing over an installed Orvane"
 # A mark in Orvane's own registry key, which its uninstaller removes and its
 # installer makes anew without the mark: gone once the old version was
@@ -381,9 +391,7 @@ mark
 while IFS='|' read -r locale title question; do
     pages=$work/question-$locale
     mkdir -p "$pages"
-    LC_ALL=$locale LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
-    setup=$!
-    pids+=("$setup")
+    start_installer "$locale"
     timeout 300 wine "$pages_tool" "$title" "Z:${pages//\//\\}" cancel ||
         fail "answering the installer's question in $locale: $(cat "$work/setup.log")"
     wait "$setup" 2>/dev/null || true
@@ -413,7 +421,6 @@ rm "$installed/Uninstall.exe"
 wine "$installer" /S || fail "the silent install where the old uninstaller is gone ended with status $?"
 [ -f "$installed/Uninstall.exe" ] || fail "the installer installs nothing where the old uninstaller is gone"
 uninstall_silently
-[ ! -e "$menu" ] || fail "the Start-menu folder is still there"
-wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+nothing_left
 
 echo "Windows packages: $(du -h "$installer" | cut -f1) installer, $(du -h "$zip" | cut -f1) ZIP, installed and removed"
