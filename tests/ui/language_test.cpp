@@ -15,6 +15,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/announcer.h"
 #include "ui/language.h"
+#include "ui/specieslist.h"
 
 using orvane::Language;
 using orvane::testing::NamesColumn;
@@ -162,6 +163,17 @@ void LanguageTest::speciesListAndStatRowsInTheLanguage() {
     }
     QCOMPARE(items, names);
     QCOMPARE(f.species()->currentIndex(), -1);
+    if (c.language == Language::Japanese) {
+        // Each name is found by its usual romanisation too ("Hitokage").
+        const QStringList romanised =
+            NamesColumn(QStringLiteral(":/tests/species-names.tsv"), QStringLiteral("ja-Latn"));
+        QStringList keys;
+        for (int i = 0; i < f.species()->count(); ++i) {
+            const QStringList found = f.species()->itemData(i, orvane::SpeciesList::kSearchKeysRole).toStringList();
+            keys << (found.contains(romanised.value(i)) ? romanised.value(i) : found.join(QLatin1Char('|')));
+        }
+        QCOMPARE(keys, romanised);
+    }
 
     const QStringList stats = NamesColumn(QStringLiteral(":/tests/stat-names.tsv"), c.code);
     for (int k = 0; k < 5; ++k) {
