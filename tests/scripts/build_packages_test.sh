@@ -52,8 +52,9 @@ if [ "$checked" -eq 0 ]; then
     exit 1
 fi
 
-# A file the build or the tests read comes from a package of the lists ($2 of
-# them, "build list" or "build and test lists").
+# A file that the build or the tests read comes from a package of NAMES, the
+# packages of the lists that NEEDED_BY says.
+#   owned_by_the_lists FILE NEEDED_BY NAMES
 owned_by_the_lists() {
     local file=$1 needed_by=$2 names=$3 owner
     owner=$(dpkg-query -S "$file" 2>/dev/null | head -n1 | cut -d: -f1) || true
