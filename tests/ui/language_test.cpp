@@ -15,6 +15,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/announcer.h"
 #include "ui/language.h"
+#include "ui/specieslist.h"
 
 using orvane::Language;
 using orvane::testing::NamesColumn;
@@ -30,6 +31,7 @@ struct Case {
     const char* firstSentence;      // the announcement's first sentence after the README's Bulbasaur
     const char* ok;                 // the message box's button, from Qt's own translation
     const char* selectAll;          // a text box's context menu item, from Qt's own translation
+    const char* selectAllKeys;      // its shortcut, with the key names of Qt's own translation
     std::array<char, 4> mnemonics;  // Options, then Recalculate, Simple, Complex
 };
 
@@ -40,6 +42,7 @@ const std::array<Case, 7> kCases{{
      "Attack DVs: 0.",
      "OK",
      "Select All",
+     "Ctrl+A",
      {'o', 'r', 's', 'c'}},
     {Language::Japanese,
      "ja",
@@ -47,6 +50,7 @@ const std::array<Case, 7> kCases{{
      "こうげきの個体値：0。",
      "OK",
      "すべてを選択",
+     "Ctrl+A",
      {'o', 'r', 's', 'c'}},
     {Language::German,
      "de",
@@ -54,6 +58,7 @@ const std::array<Case, 7> kCases{{
      "DVs für Angriff: 0.",
      "OK",
      "Alles auswählen",
+     "Strg+A",
      {'o', 'n', 'e', 'k'}},
     {Language::French,
      "fr",
@@ -61,6 +66,7 @@ const std::array<Case, 7> kCases{{
      "DV en Attaque\u00a0: 0.",
      "OK",
      "Tout sélectionner",
+     "Ctrl+A",
      {'o', 'r', 's', 'c'}},
     {Language::Italian,
      "it",
@@ -68,6 +74,7 @@ const std::array<Case, 7> kCases{{
      "DV di Attacco: 0.",
      "OK",
      "Seleziona tutto",
+     "Ctrl+A",
      {'o', 'r', 's', 'c'}},
     {Language::Spanish,
      "es",
@@ -75,8 +82,16 @@ const std::array<Case, 7> kCases{{
      "DV de Ataque: 0.",
      "Aceptar",
      "Seleccionar todo",
+     "Control+A",
      {'o', 'r', 's', 'c'}},
-    {Language::Korean, "ko", "레벨을 입력해 주세요.", "공격 개체값: 0.", "확인", "모두 선택", {'o', 'r', 's', 'c'}},
+    {Language::Korean,
+     "ko",
+     "레벨을 입력해 주세요.",
+     "공격 개체값: 0.",
+     "확인",
+     "모두 선택",
+     "Ctrl+A",
+     {'o', 'r', 's', 'c'}},
 }};
 
 }  // namespace
@@ -162,6 +177,17 @@ void LanguageTest::speciesListAndStatRowsInTheLanguage() {
     }
     QCOMPARE(items, names);
     QCOMPARE(f.species()->currentIndex(), -1);
+    if (c.language == Language::Japanese) {
+        // Each name is found by its usual romanisation too ("Hitokage").
+        const QStringList romanised =
+            NamesColumn(QStringLiteral(":/tests/species-names.tsv"), QStringLiteral("ja-Latn"));
+        QStringList keys;
+        for (int i = 0; i < f.species()->count(); ++i) {
+            const QStringList found = f.species()->itemData(i, orvane::SpeciesList::kSearchKeysRole).toStringList();
+            keys << (found.contains(romanised.value(i)) ? romanised.value(i) : found.join(QLatin1Char('|')));
+        }
+        QCOMPARE(keys, romanised);
+    }
 
     const QStringList stats = NamesColumn(QStringLiteral(":/tests/stat-names.tsv"), c.code);
     for (int k = 0; k < 5; ++k) {
@@ -254,9 +280,10 @@ void LanguageTest::qtsOwnTextsInTheLanguage() {
     const std::unique_ptr<QMenu> menu(f.level()->createStandardContextMenu());
     QStringList items;
     for (const QAction* action : menu->actions()) {
-        items << action->text().section(QLatin1Char('\t'), 0, 0);
+        items << action->text();
     }
-    QVERIFY2(items.contains(QString::fromUtf8(c.selectAll)), qPrintable(items.join(QLatin1Char('|'))));
+    const QString selectAll = QString::fromUtf8(c.selectAll) + QLatin1Char('\t') + QString::fromUtf8(c.selectAllKeys);
+    QVERIFY2(items.contains(selectAll), qPrintable(items.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(LanguageTest)

@@ -592,6 +592,8 @@ void WindowTest::typingANameInEveryLanguage_data() {
 
     row("ja: katakana", Language::Japanese, {"ヒトカゲ"}, "ヒトカゲ");
     row("ja: hiragana", Language::Japanese, {"ひとかげ"}, "ヒトカゲ");
+    row("ja: hiragana with a small kana", Language::Japanese, {"ふぁいやー"}, "ファイヤー");
+    row("ja: committed hiragana with small kana", Language::Japanese, {"commit:きゃたぴー"}, "キャタピー");
     row("ja: half-width katakana", Language::Japanese, {"ﾋﾄﾃﾞﾏﾝ"}, "ヒトデマン");
     row("ja: romanised", Language::Japanese, {"hitokage"}, "ヒトカゲ");
     row("ja: romanised, with Shift", Language::Japanese, {"Porygon2"}, "ポリゴン２");
@@ -607,6 +609,13 @@ void WindowTest::typingANameInEveryLanguage_data() {
     row("de", Language::German, {"Bisasam"}, "Bisasam");
     row("de: in small letters", Language::German, {"glumanda"}, "Glumanda");
     row("de: a digit", Language::German, {"Porygon2"}, "Porygon2");
+    // A Japanese name's romanisation ("Zenigame", Squirtle) is no name in the
+    // other languages: "zeni" finds what starts with "z" there.
+    row("de: no romanised Japanese names", Language::German, {"zeni"}, "Zubat");
+    row("fr: no romanised Japanese names", Language::French, {"zeni"}, "Zarbi");
+    row("it: no romanised Japanese names", Language::Italian, {"zeni"}, "Zubat");
+    row("es: no romanised Japanese names", Language::Spanish, {"zeni"}, "Zubat");
+    row("ko: no romanised Japanese names", Language::Korean, {"zeni"}, "");
 
     row("fr: with its accent", Language::French, {"Salamèche"}, "Salamèche");
     row("fr: without its accent", Language::French, {"Salameche"}, "Salamèche");
