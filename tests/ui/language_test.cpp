@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <optional>
@@ -31,6 +33,12 @@ struct Case {
     const char* ok;                 // the message box's button, from Qt's own translation
     const char* selectAll;          // a text box's context menu item, from Qt's own translation
     std::array<char, 4> mnemonics;  // Options, then Recalculate, Simple, Complex
+    // The window's own words: the calculate button in both modes, the reset
+    // button, the Options menu's items (Recalculate, Simple, Complex) and the
+    // refusal of an effort point value below 2.
+    std::array<const char*, 3> buttons;
+    std::array<const char*, 3> items;
+    const char* effortTooLow;
 };
 
 const std::array<Case, 7> kCases{{
@@ -40,43 +48,70 @@ const std::array<Case, 7> kCases{{
      "Attack DVs: 0.",
      "OK",
      "Select All",
-     {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"Calculate DV", "Recalculate DV", "Reset"},
+     {"&Recalculate", "&Simple", "&Complex"},
+     "One of the Effort Points Values is too low. Please make sure it is at least 2."},
     {Language::Japanese,
      "ja",
      "レベルを入力してください。",
      "こうげきの個体値：0。",
      "OK",
      "すべてを選択",
-     {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"個体値を計算", "個体値を再計算", "リセット"},
+     {"再計算モード(&R)", "簡易モード(&S)", "詳細モード(&C)"},
+     "努力値のいずれかが小さすぎます。\n2以上の値を入力してください。"},
     {Language::German,
      "de",
      "Bitte gib ein Level ein.",
      "DVs für Angriff: 0.",
      "OK",
      "Alles auswählen",
-     {'o', 'n', 'e', 'k'}},
+     {'o', 'n', 'e', 'k'},
+     {"DVs berechnen", "DVs neu berechnen", "Zurücksetzen"},
+     {"&Neu berechnen", "&Einfach", "&Komplex"},
+     "Einer der Fleißpunktwerte ist zu niedrig. Er muss mindestens\u00a02 sein."},
     {Language::French,
      "fr",
      "Veuillez entrer un niveau.",
      "DV en Attaque\u00a0: 0.",
      "OK",
      "Tout sélectionner",
-     {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"Calculer les DV", "Recalculer les DV", "Réinitialiser"},
+     {"&Recalculer", "&Simple", "&Complexe"},
+     "Une des valeurs de points d’effort est trop basse. Elle doit valoir au moins\u00a02."},
     {Language::Italian,
      "it",
      "Inserisci un livello.",
      "DV di Attacco: 0.",
      "OK",
      "Seleziona tutto",
-     {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"Calcola DV", "Ricalcola DV", "Azzera"},
+     {"&Ricalcola", "&Semplice", "&Complessa"},
+     "Uno dei valori dei punti allenamento è troppo basso. Deve essere almeno\u00a02."},
     {Language::Spanish,
      "es",
      "Introduce un nivel.",
      "DV de Ataque: 0.",
      "Aceptar",
      "Seleccionar todo",
-     {'o', 'r', 's', 'c'}},
-    {Language::Korean, "ko", "레벨을 입력해 주세요.", "공격 개체값: 0.", "확인", "모두 선택", {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"Calcular DV", "Recalcular DV", "Restablecer"},
+     {"&Recalcular", "&Simple", "&Complejo"},
+     "Uno de los valores de puntos de esfuerzo es demasiado bajo. Debe ser como mínimo\u00a02."},
+    {Language::Korean,
+     "ko",
+     "레벨을 입력해 주세요.",
+     "공격 개체값: 0.",
+     "확인",
+     "모두 선택",
+     {'o', 'r', 's', 'c'},
+     {"개체값 계산", "개체값 재계산", "초기화"},
+     {"재계산 모드(&R)", "간단 모드(&S)", "상세 모드(&C)"},
+     "노력치 중 하나가 너무 낮습니다. 2\u00a0이상으로 입력해 주세요."},
 }};
 
 }  // namespace
@@ -94,13 +129,19 @@ private slots:
     void sameAnswerAsInEnglish();
     void refusalInTheLanguage_data() { languages(); }
     void refusalInTheLanguage();
+    void wordsOfTheLanguage_data() { languages(); }
+    void wordsOfTheLanguage();
+    void refusalsBreakBetweenWords_data();
+    void refusalsBreakBetweenWords();
     void menuMnemonicsOfTheLanguage_data() { languages(); }
     void menuMnemonicsOfTheLanguage();
     void qtsOwnTextsInTheLanguage_data() { languages(); }
     void qtsOwnTextsInTheLanguage();
 
+    void initTestCase() { defaultFont_ = QApplication::font(); }
     void cleanup() {
         f.close();
+        QApplication::setFont(defaultFont_);
         orvane::i18n::Use(Language::English);
     }
 
@@ -121,6 +162,7 @@ private:
     }
 
     WindowFixture f;
+    QFont defaultFont_;
 };
 
 void LanguageTest::choosesTheDesktopsFirstLanguageThatOrvaneHas_data() {
@@ -224,6 +266,109 @@ void LanguageTest::refusalInTheLanguage() {
     QCOMPARE((*seen)[0], QStringLiteral("Orvane"));
     QCOMPARE((*seen)[1], QString::fromUtf8(c.levelMissing));
     QCOMPARE((*seen)[2].remove(QLatin1Char('&')), QString::fromUtf8(c.ok));
+}
+
+// The buttons' captions in both modes, the menu's items and a refusal, as
+// the language's players would have them.
+void LanguageTest::wordsOfTheLanguage() {
+    const Case& c = open();
+    const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    QCOMPARE(f.calculate()->text(), text(c.buttons[0]));
+    f.action("recalcmenu")->trigger();
+    QCOMPARE(f.calculate()->text(), text(c.buttons[1]));
+    QCOMPARE(f.reset()->text(), text(c.buttons[2]));
+    QCOMPARE(f.action("recalcmenu")->text(), text(c.items[0]));
+    QCOMPARE(f.action("simplemnu")->text(), text(c.items[1]));
+    QCOMPARE(f.action("complexmnu")->text(), text(c.items[2]));
+
+    f.action("recalcmenu")->trigger();
+    f.action("complexmnu")->trigger();
+    f.enter(NamesColumn(QStringLiteral(":/tests/species-names.tsv"), c.code).value(0), QStringLiteral("10"),
+            orvane::testing::kBulbasaurAt10.stats);
+    f.typeEfforts({"2", "2", "1", "2", "2"});
+    f.click(f.calculate());
+    QCOMPARE(f.messages, QStringList{text(c.effortTooLow)});
+}
+
+// The lines of a message box's text as its label draws them: plain text
+// wrapped at the label's width, a line feed starting a new line.
+QStringList MessageLines(const QMessageBox* box) {
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return {};
+    }
+    QStringList lines;
+    for (const QString& paragraph : label->text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+    }
+    return lines;
+}
+
+void LanguageTest::refusalsBreakBetweenWords_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<qreal>("points");
+    for (std::size_t i = 0; i < kCases.size(); ++i) {
+        for (const qreal points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0, 16.0, 18.0}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(QLatin1String(kCases[i].code)).arg(points)))
+                << static_cast<int>(i) << points;
+        }
+    }
+}
+
+// The two-sentence refusals, in the real box at every font: where a line
+// breaks, no number stands alone ("2." on a line of its own), and in
+// Japanese, which puts no space between words, a line ends only at the end
+// of a sentence.
+void LanguageTest::refusalsBreakBetweenWords() {
+    QFETCH(qreal, points);
+    QFont font = defaultFont_;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    const Case& c = open();
+    f.window->setMessageHandler(&orvane::OrvaneForm::showMessageBox);
+    const QString bulbasaur = NamesColumn(QStringLiteral(":/tests/species-names.tsv"), c.code).value(0);
+    f.action("complexmnu")->trigger();
+    const QStringList tooHigh = {"14", "15", "18", "18", "1000"};
+    const QStringList tooLow = {"-40000", "15", "18", "18", "14"};
+    const std::array<std::pair<QStringList, QStringList>, 4> refused{{
+        {tooHigh, {"2", "2", "2", "2", "2"}},
+        {tooLow, {"2", "2", "2", "2", "2"}},
+        {orvane::testing::kBulbasaurAt10.stats, {"2", "2", "2", "2", "70000"}},
+        {orvane::testing::kBulbasaurAt10.stats, {"2", "2", "1", "2", "2"}},
+    }};
+    const QRegularExpression aloneNumber(QStringLiteral("^\\d+\\W?$"));
+    for (const auto& [stats, efforts] : refused) {
+        f.enter(bulbasaur, QStringLiteral("10"), stats);
+        f.typeEfforts(efforts);
+        QStringList lines;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                lines = MessageLines(box);
+                box->done(0);
+            }
+        });
+        f.click(f.calculate());
+        QVERIFY2(!lines.isEmpty(), "no modal box was open");
+        const QString shown = lines.join(QLatin1Char('|'));
+        for (const QString& line : lines) {
+            QVERIFY2(!aloneNumber.match(line).hasMatch(), qPrintable(shown));
+            if (c.language == Language::Japanese) {
+                QVERIFY2(line.endsWith(u'。'), qPrintable(shown));
+            }
+        }
+    }
 }
 
 // Alt and the menu's letter open Options; each item's letter chooses it.
