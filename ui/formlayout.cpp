@@ -317,7 +317,9 @@ std::vector<FormLayout::Need> FormLayout::measure() const {
             break;
         case Fit::Items:
             if (const auto* list = qobject_cast<const QComboBox*>(entry.widget)) {
-                need.size.setWidth(ClosedListWidth(list, entry.captions));
+                // The chosen name's line within a frame of two pixels above and below.
+                constexpr int kFrame = 2;
+                need.size = QSize(ClosedListWidth(list, entry.captions), list->fontMetrics().height() + 2 * kFrame);
             }
             break;
         }
@@ -353,11 +355,14 @@ FormLayout::Arrangement FormLayout::arrange(const TwipScale& scale, const std::v
             break;
         case Fit::Items:
             GrowRightTo(box, need.size.width());
+            GrowTallerTo(box, need.size.height());
             break;
         case Fit::SizeOfModel:
+            // The model grew from a box of the same size: this one grows alike, around its own middle.
             for (std::size_t m = 0; m < i; ++m) {
                 if (entries_[m].widget == entry.model) {
-                    box.setSize(boxes[m].size());
+                    GrowRightTo(box, boxes[m].width());
+                    GrowTallerTo(box, boxes[m].height());
                 }
             }
             break;

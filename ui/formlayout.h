@@ -99,7 +99,8 @@ private:
 // list have free space to their right too: they grow rightwards to the
 // widest text they are meant to hold, text boxes also taller around their
 // middle to their line where a large font has made the window scale down to
-// fit the screen. The open species list is as wide as its widest item as
+// fit the screen, and the list taller to its line where the language's font
+// has a taller one than the box. The open species list is as wide as its widest item as
 // the style draws it there, which may be wider than the closed list. The
 // calculate button's right neighbour is close, so it grows leftwards, once,
 // to its wider caption, and does not jump when the caption changes. The
@@ -119,8 +120,10 @@ enum class Fit {
     LeftToCaptions,  // wider to the left, to every caption it takes (the calculate button)
     ButtonCaption,   // wider to the right, to the style's size for its caption when cut off (the reset button)
     Texts,           // wider to the right, to the widest of its texts, and taller to its line (text boxes)
-    Items,           // wider to the right, to the widest of its items, also in its open list (the species list)
-    SizeOfModel,     // the size of a model control placed before it (DV labels of rows 1 to 4)
+    Items,           // wider to the right, to the widest of its items, also in its open list, and taller to its
+                     // line (the species list)
+    SizeOfModel,     // grown as a model control placed before it, from a box of the same size (DV labels of rows 1
+                     // to 4)
 };
 
 // The controls of a form with their boxes and fits, so that they can be placed

@@ -3,6 +3,7 @@
 #include "ui/orvaneform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QEvent>
@@ -218,6 +219,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
 #endif
     setWindowTitle(QStringLiteral("Orvane"));
     setWindowIcon(AppIcon());
+    useLanguageFont();
     // Before any control exists: clients meet every control through it.
     accessibility::Install(this);
 
@@ -330,8 +332,22 @@ QSize OrvaneForm::roomForClient() const {
     return screen->availableGeometry().size() - 2 * frame - QSize(0, menuBar()->sizeHint().height());
 }
 
+// The window's font is the desktop's, with the language's own font first
+// where the language needs it (i18n::FontFamilies); only the families are
+// set, so that the size and the rest follow the desktop's font, and its
+// families again when they change.
+void OrvaneForm::useLanguageFont() {
+    const QStringList families = i18n::FontFamilies(QApplication::font());
+    if (!families.isEmpty() && font().families() != families) {
+        QFont own;
+        own.setFamilies(families);
+        setFont(own);
+    }
+}
+
 void OrvaneForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
+        useLanguageFont();
         QMetaObject::invokeMethod(this, &OrvaneForm::placeControls, Qt::QueuedConnection);
     } else if (event->type() == QEvent::WindowStateChange) {
         StayUnmaximised(this);

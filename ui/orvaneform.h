@@ -55,6 +55,7 @@ private:
     static QString RecalculateCaption();
     static QString AbilityColumn();
     void placeControls();
+    void useLanguageFont();
     [[nodiscard]] QSize roomForClient() const;
 
     void buildControls(QWidget* client);

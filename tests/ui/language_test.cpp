@@ -5,7 +5,10 @@
 // English, the translated messages, announcements and menu mnemonics, and
 // Qt's own texts.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFile>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -131,6 +134,8 @@ private slots:
     void refusalInTheLanguage();
     void wordsOfTheLanguage_data() { languages(); }
     void wordsOfTheLanguage();
+    void sexSignsInTheFontOfTheirName_data() { languages(); }
+    void sexSignsInTheFontOfTheirName();
     void refusalsBreakBetweenWords_data();
     void refusalsBreakBetweenWords();
     void menuMnemonicsOfTheLanguage_data() { languages(); }
@@ -288,6 +293,49 @@ void LanguageTest::wordsOfTheLanguage() {
     f.typeEfforts({"2", "2", "1", "2", "2"});
     f.click(f.calculate());
     QCOMPARE(f.messages, QStringList{text(c.effortTooLow)});
+}
+
+// The families a text is drawn from at a font, run by run.
+QStringList DrawnFamilies(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        families << run.rawFont().familyName();
+    }
+    return families;
+}
+
+// A name with a sex sign (Nidoran's) is drawn from one font, the one of its
+// letters, in the closed list and in the open one: next to Hangul or kana a
+// sign taken from the Latin font reads as another letter (♀ as 우).
+void LanguageTest::sexSignsInTheFontOfTheirName() {
+    // A desktop font with the signs and without Hangul or kana, as most have.
+    QFont latin = defaultFont_;
+    latin.setFamilies({QStringLiteral("DejaVu Sans")});
+    QApplication::setFont(latin);
+    const Case& c = open();
+    QComboBox* list = f.species();
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    const QFont openFont = list->view()->font();
+    list->hidePopup();
+    int signs = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString name = list->itemText(i);
+        if (!name.contains(u'♀') && !name.contains(u'♂')) {
+            continue;
+        }
+        ++signs;
+        for (const QFont& font : {list->font(), openFont}) {
+            const QStringList families = DrawnFamilies(name, font);
+            QVERIFY2(families.size() == 1, qPrintable(name + QLatin1String(": ") + families.join(QLatin1String(", "))));
+        }
+    }
+    // English names them "Nidoran Female" and "Nidoran Male".
+    QCOMPARE(signs, c.language == Language::English ? 0 : 2);
 }
 
 // The lines of a message box's text as its label draws them: plain text
