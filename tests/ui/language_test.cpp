@@ -8,9 +8,9 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QGlyphRun>
-#include <QRawFont>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QTimer>
