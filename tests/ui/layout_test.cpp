@@ -212,6 +212,12 @@ QList<Placement> Placements() {
     return all;
 }
 
+// The English captions that the design's boxes were made for.
+const char* const kResetCaption = "Reset";
+const QStringList kEnglishStatNames = {"Attack", "Defense", "Special Attack", "Special Defense", "Speed"};
+
+int TextWidth(const QWidget* widget, const QString& text);
+
 // Whether a button of `size` shows `caption` whole within the style's
 // contents rectangle.
 bool ShowsCaption(const QPushButton* button, const QString& caption, const QSize& size);
@@ -244,13 +250,15 @@ QString Misplaced(const QWidget* widget, const Placement& at, int numerator, int
     case kNone:
         return actual == expected ? QString() : fault("moved");
     case kCaption: {
+        // Its caption keeps the room that the English one has in the box.
         const auto* button = qobject_cast<const QPushButton*>(widget);
-        if (ShowsCaption(button, button->text(), expected.size())) {
+        const int padded = TextWidth(button, button->text()) + expected.width() - TextWidth(button, kResetCaption);
+        if (ShowsCaption(button, button->text(), expected.size()) && padded <= expected.width()) {
             return actual == expected ? QString() : fault("moved");
         }
         const QRect grown(expected.topLeft(),
-                          QSize(std::max(button->sizeHint().width(), expected.width()), expected.height()));
-        return actual == grown ? QString() : fault("is not the style's size for its caption");
+                          QSize(std::max({button->sizeHint().width(), expected.width(), padded}), expected.height()));
+        return actual == grown ? QString() : fault("is not its caption with the English room, nor the style's size");
     }
     case kLeft:
         return actual.right() == expected.right() && actual.top() == expected.top() &&
@@ -428,10 +436,28 @@ QMap<int, int> ColumnMoves(const QWidget* window, int numerator, int denominator
     return moves;
 }
 
+// The room that a stat row's caption keeps from a control right of it, at
+// least: what the design leaves between the widest English caption and that
+// control's box; 0 for any other control.
+int EnglishRoom(const QWidget* window, const Placement& a, const Placement& b, int numerator, int denominator) {
+    if (!a.name.startsWith(QLatin1String("statlbl")) || a.twips.left() != 120) {
+        return 0;
+    }
+    QLabel english;
+    english.setFont(window->findChild<QLabel*>(a.name)->font());
+    int widest = 0;
+    for (const QString& name : kEnglishStatNames) {
+        english.setText(name);
+        widest = std::max(widest, english.sizeHint().width());
+    }
+    const auto px = [&](int twips) { return twips * numerator / denominator; };
+    return px(b.twips.left()) - px(a.twips.left()) - widest;
+}
+
 // Columns move right only, each at least as far as the one left of it, and
 // no further than needed: a column that moves further than the one before
 // it has a control that keeps exactly the design's narrowest gap, 45 twips,
-// from a control left of it in its rows.
+// or a stat caption's English room, from a control left of it in its rows.
 QStringList ColumnFaults(const QWidget* window, const QMap<int, int>& moves, int numerator, int denominator) {
     const int gap = 45 * numerator / denominator;
     QStringList faults;
@@ -452,8 +478,10 @@ QStringList ColumnFaults(const QWidget* window, const QMap<int, int>& moves, int
                 for (const Placement& a : Placements()) {
                     const bool sharesRows = a.twips.top() <= b.twips.bottom() && b.twips.top() <= a.twips.bottom();
                     if (sharesRows && a.twips.right() < b.twips.left()) {
-                        const QRect left = window->findChild<QWidget*>(a.name)->geometry();
-                        needed = needed || right.left() - (left.right() + 1) == gap;
+                        const QWidget* left = window->findChild<QWidget*>(a.name);
+                        needed = needed || right.left() - (left->geometry().right() + 1) == gap ||
+                                 right.left() - (left->x() + left->sizeHint().width()) ==
+                                     EnglishRoom(window, a, b, numerator, denominator);
                     }
                 }
             }
@@ -566,6 +594,23 @@ void LayoutTest::layoutFollowsTheFont() {
     for (const Placement& at : Placements()) {
         const QString fault = Misplaced(f.find<QWidget>(at.name), at, pixels, 180, moves.value(at.twips.left()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    // Each stat row's caption keeps from its box at least the room that the
+    // widest English caption has there.
+    const QList<Placement> all = Placements();
+    const auto placement = [&](const QString& name) {
+        return *std::find_if(all.begin(), all.end(), [&](const Placement& at) { return at.name == name; });
+    };
+    for (int k = 0; k < 5; ++k) {
+        const Placement caption = placement(Indexed("statlbl", k));
+        const Placement box = placement(Indexed("stattxt", k));
+        const QLabel* label = f.find<QLabel>(caption.name);
+        const int room = f.find<QWidget>(box.name)->x() - (label->x() + label->sizeHint().width());
+        const int english = EnglishRoom(f.window.get(), caption, box, pixels, 180);
+        QVERIFY2(
+            room >= english,
+            qPrintable(
+                QStringLiteral("%1 keeps %2 px from its box, English %3").arg(label->text()).arg(room).arg(english)));
     }
 
     // Bulbasaur, the first of the list in every language.
