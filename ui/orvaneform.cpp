@@ -34,6 +34,7 @@
 #include "ui/language.h"
 #include "ui/optionbutton.h"
 #include "ui/specieslist.h"
+#include "ui/wholeitemsmenu.h"
 
 namespace orvane {
 namespace {
@@ -371,7 +372,8 @@ void OrvaneForm::buildMenu() {
     // The mnemonics let Alt+O open the menu (instead of typing "o" into the
     // focused control) and a letter choose an item; the captions stay as they
     // are, the toolkit underlines the letter.
-    optionsmnu_ = menuBar()->addMenu(tr("&Options"));
+    optionsmnu_ = new WholeItemsMenu(tr("&Options"), menuBar());
+    menuBar()->addMenu(optionsmnu_);
     optionsmnu_->setObjectName(QStringLiteral("optionsmnu"));
     const auto addItem = [this](const char* name, const QString& caption, bool checked) {
         QAction* action = optionsmnu_->addAction(caption);

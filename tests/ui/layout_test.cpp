@@ -6,9 +6,12 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QFontInfo>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
 #include <QtMath>
 #include <QtTest>
 
@@ -62,8 +65,14 @@ private slots:
         f.close();
         QApplication::setFont(defaultFont_);
         orvane::i18n::Use(orvane::Language::English);
+        if (QApplication::style()->name() != defaultStyle_) {
+            QApplication::setStyle(defaultStyle_);
+        }
     }
-    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void initTestCase() {
+        defaultFont_ = QApplication::font();
+        defaultStyle_ = QApplication::style()->name();
+    }
 
     void windowFrameAndClientArea_data();
     void windowFrameAndClientArea();
@@ -88,6 +97,9 @@ private slots:
     void layoutFollowsAFontChangeWhileOpen_data();
     void layoutFollowsAFontChangeWhileOpen();
     void shownWindowResizesInStepsOfTheScale();
+    void optionsMenuDrawsEveryItemWhole_data();
+    void optionsMenuDrawsEveryItemWhole();
+    void fusionCutsMenuItemsAtLargeFonts();
 
 private:
     // Opens the window again, in the language of the row's data and at a
@@ -97,6 +109,7 @@ private:
 
     WindowFixture f;
     QFont defaultFont_;
+    QString defaultStyle_;
 };
 
 bool LayoutTest::english() {
@@ -994,6 +1007,86 @@ void LayoutTest::shownWindowResizesInStepsOfTheScale() {
     plain.setFixedSize(598, 298);
     QTRY_COMPARE(plain.size(), QSize(597, 297));
     QCOMPARE(mended.size(), QSize(598, 298));
+}
+
+namespace {
+
+// A menu whose items the test has the style draw.
+class ItemsMenu : public QMenu {
+public:
+    ItemsMenu() = default;
+    // Whether the style draws the item of `action` whole in `width` pixels:
+    // as it draws it in a far wider item, cut to that width.
+    bool drawsWhole(QAction* action, int width) {
+        const int height = actionGeometry(action).height();  // lays the items out first
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        option.state &= ~QStyle::State_Selected;
+        const auto drawn = [&](int itemWidth) {
+            QImage image(itemWidth, height, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            option.rect = QRect(0, 0, itemWidth, height);
+            style()->drawControl(QStyle::CE_MenuItem, &option, &painter, this);
+            return image;
+        };
+        return drawn(width) == drawn(width + 300).copy(0, 0, width, height);
+    }
+};
+
+}  // namespace
+
+void LayoutTest::optionsMenuDrawsEveryItemWhole_data() {
+    AddLanguageColumn();
+    QTest::addColumn<qreal>("points");
+    for (const QString& code : LanguageCodes()) {
+        for (const qreal points : {9.0, 12.0, 13.0, 14.0, 16.0}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(code).arg(points))) << code << points;
+        }
+    }
+}
+
+// The Options menu, open, under Fusion (the style of Qt's own and of
+// qt6ct's default), draws every item whole at the width it has.
+void LayoutTest::optionsMenuDrawsEveryItemWhole() {
+    QFETCH(qreal, points);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    reopen(points);
+    auto* menu = f.find<QMenu>(QStringLiteral("optionsmnu"));
+    menu->popup(f.window->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(menu->isVisible());
+    ItemsMenu same;
+    same.setFont(menu->font());
+    same.addActions(menu->actions());
+    QStringList cut;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && !same.drawsWhole(action, menu->actionGeometry(action).width())) {
+            cut << action->text();
+        }
+    }
+    menu->hide();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" cut in a menu %1 px wide").arg(menu->width())));
+}
+
+// The toolkit's fault that the Options menu answers (WholeItemsMenu): Qt
+// 6.4's Fusion sizes a menu whose longest item it then draws cut, at 14
+// points. Once this test fails because the fault is gone, the answer can go.
+void LayoutTest::fusionCutsMenuItemsAtLargeFonts() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font = defaultFont_;
+    font.setPointSizeF(14);
+    ItemsMenu menu;
+    menu.setFont(font);
+    for (const char* text : {"再計算モード(&R)", "簡易モード(&S)"}) {
+        menu.addAction(QString::fromUtf8(text))->setCheckable(true);
+    }
+    menu.popup(QPoint(0, 0));
+    QTRY_VERIFY(menu.isVisible());
+    QAction* longest = menu.actions().value(0);
+    const bool whole = menu.drawsWhole(longest, menu.actionGeometry(longest).width());
+    menu.hide();
+    QVERIFY2(!whole, "Fusion draws the item whole in the menu it sizes");
 }
 
 QTEST_MAIN(LayoutTest)
