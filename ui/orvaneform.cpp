@@ -450,6 +450,15 @@ void OrvaneForm::setMessageHandler(MessageHandler handler) {
 
 void OrvaneForm::showMessageBox(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvane"), message, QMessageBox::Ok, parent);
+    // Japanese puts no space between sentences and may wrap a line anywhere,
+    // inside a word too: a refusal's second sentence starts a line of its
+    // own, as the box's informative text. A line break inside one text would
+    // keep a screen reader from reading it in the alert.
+    const qsizetype stop = message.indexOf(u'。');
+    if (stop >= 0 && stop + 1 < message.size()) {
+        box.setText(message.left(stop + 1));
+        box.setInformativeText(message.mid(stop + 1));
+    }
     box.exec();
 }
 

@@ -64,7 +64,7 @@ const std::array<Case, 7> kCases{{
      {'o', 'r', 's', 'c'},
      {"個体値を計算", "個体値を再計算", "リセット"},
      {"再計算モード(&R)", "簡易モード(&S)", "詳細モード(&C)"},
-     "努力値のいずれかが小さすぎます。\n2以上の値を入力してください。"},
+     "努力値のいずれかが小さすぎます。2以上の値を入力してください。"},
     {Language::German,
      "de",
      "Bitte gib ein Level ein.",
@@ -338,16 +338,16 @@ void LanguageTest::sexSignsInTheFontOfTheirName() {
     QCOMPARE(signs, c.language == Language::English ? 0 : 2);
 }
 
-// The lines of a message box's text as its label draws them: plain text
-// wrapped at the label's width, a line feed starting a new line.
+// The lines of a message box's texts as its labels draw them, its text's
+// then its informative text's: plain text wrapped at the label's width.
 QStringList MessageLines(const QMessageBox* box) {
-    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr) {
-        return {};
-    }
     QStringList lines;
-    for (const QString& paragraph : label->text().split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, label->font());
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        const auto* label = box->findChild<QLabel*>(QLatin1String(name));
+        if (label == nullptr || label->isHidden() || label->text().isEmpty()) {
+            continue;
+        }
+        QTextLayout layout(label->text(), label->font());
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
@@ -358,7 +358,7 @@ QStringList MessageLines(const QMessageBox* box) {
         layout.endLayout();
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
         }
     }
     return lines;
@@ -378,7 +378,7 @@ void LanguageTest::refusalsBreakBetweenWords_data() {
 // The two-sentence refusals, in the real box at every font: where a line
 // breaks, no number stands alone ("2." on a line of its own), and in
 // Japanese, which puts no space between words, a line ends only at the end
-// of a sentence.
+// of a sentence; the box holds the whole message.
 void LanguageTest::refusalsBreakBetweenWords() {
     QFETCH(qreal, points);
     QFont font = defaultFont_;
@@ -401,15 +401,18 @@ void LanguageTest::refusalsBreakBetweenWords() {
         f.enter(bulbasaur, QStringLiteral("10"), stats);
         f.typeEfforts(efforts);
         QStringList lines;
+        QString message;
         QTimer::singleShot(0, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 lines = MessageLines(box);
+                message = box->text() + box->informativeText();
                 box->done(0);
             }
         });
         f.click(f.calculate());
         QVERIFY2(!lines.isEmpty(), "no modal box was open");
         const QString shown = lines.join(QLatin1Char('|'));
+        QCOMPARE(QString(lines.join(QString())).remove(QLatin1Char(' ')), QString(message).remove(QLatin1Char(' ')));
         for (const QString& line : lines) {
             QVERIFY2(!aloneNumber.match(line).hasMatch(), qPrintable(shown));
             if (c.language == Language::Japanese) {

@@ -41,23 +41,19 @@
     </message>
     <message>
         <source>One of your stats is too high. Please set it right.</source>
-        <translation>能力値のいずれかが高すぎます。
-正しく入力してください。</translation>
+        <translation>能力値のいずれかが高すぎます。正しく入力してください。</translation>
     </message>
     <message>
         <source>One of your stats is too low. Please set it right.</source>
-        <translation>能力値のいずれかが低すぎます。
-正しく入力してください。</translation>
+        <translation>能力値のいずれかが低すぎます。正しく入力してください。</translation>
     </message>
     <message>
         <source>One of the Effort Points Values is too high. Please fix it.</source>
-        <translation>努力値のいずれかが大きすぎます。
-正しく入力してください。</translation>
+        <translation>努力値のいずれかが大きすぎます。正しく入力してください。</translation>
     </message>
     <message>
         <source>One of the Effort Points Values is too low. Please make sure it is at least 2.</source>
-        <translation>努力値のいずれかが小さすぎます。
-2以上の値を入力してください。</translation>
+        <translation>努力値のいずれかが小さすぎます。2以上の値を入力してください。</translation>
     </message>
 </context>
 <context>
