@@ -100,12 +100,12 @@ private:
 // widest text they are meant to hold, text boxes also taller around their
 // middle to their line where a large font has made the window scale down to
 // fit the screen, and the list taller to its line where the language's font
-// has a taller one than the box. The open species list is as wide as its widest item as
-// the style draws it there, which may be wider than the closed list. The
-// calculate button's right neighbour is close, so it grows leftwards, once,
-// to its wider caption, and does not jump when the caption changes. The
-// reset button is the rightmost control: when its box cannot show its
-// caption whole, it grows rightwards to the style's size for it.
+// has a taller one than the box. The open species list is as wide as its
+// widest item as the style draws it there, which may be wider than the
+// closed list. The calculate button's right neighbour is close, so it grows
+// leftwards, once, to its wider caption, and does not jump when the caption
+// changes. The reset button is the rightmost control: when its box cannot
+// show its caption whole, it grows rightwards to the style's size for it.
 //
 // The design's captions are English: a control given them (`captions` of a
 // label or of the reset button) keeps the room that the design leaves around
@@ -116,11 +116,11 @@ private:
 // that room is larger.
 //
 // A control that grows so far that it would come closer than kNarrowestGap
-// (or a label's room) to a control right of it in its rows moves that control's column (the
-// controls that share its left edge in the design) and every column right
-// of it rightwards by what is needed, all by the same amount, so that
-// columns stay aligned, headings stay over their columns and what stands
-// right of a column stays right of it. The client area widens to hold its
+// (or a label's room) to a control right of it in its rows moves that
+// control's column (the controls that share its left edge in the design)
+// and every column right of it rightwards by what is needed, all by the
+// same amount, so that columns stay aligned, headings stay over their
+// columns and what stands right of a column stays right of it. The client area widens to hold its
 // rightmost control with kNarrowestGap to spare.
 enum class Fit {
     Box,             // exactly its box
