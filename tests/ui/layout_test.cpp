@@ -93,6 +93,7 @@ private slots:
     void labelsGrowToTheirSizeHint();
     void columnsMoveByWhatIsNeeded_data();
     void columnsMoveByWhatIsNeeded();
+    void designCaptionsKeepTheirRoom();
     void scaleFitsTheRoom();
     void layoutFollowsAFontChangeWhileOpen_data();
     void layoutFollowsAFontChangeWhileOpen();
@@ -932,6 +933,34 @@ void LayoutTest::columnsMoveByWhatIsNeeded() {
     QVERIFY2(buttonGrows == (buttonWidth > 65), qPrintable(QString::number(button->sizeHint().width())));
     QCOMPARE(button->geometry(), QRect(kButtonLeft + moved, 80, buttonWidth, 25));
     QCOMPARE(client, QSize(kButtonLeft + moved + buttonWidth + 3, 213));
+}
+
+// The rooms of the design's captions at the pixel, at the design scale: a
+// label whose caption is wider than the design's widest keeps from the box
+// right of it the room that the design's caption keeps, and that box's
+// column moves by the difference; a button keeps around its caption the
+// room that its box leaves around the design's.
+void LayoutTest::designCaptionsKeepTheirRoom() {
+    using orvane::layout::Box;
+    using orvane::layout::Fit;
+    QWidget parent;
+    auto* label = new QLabel(QStringLiteral("Spezialverteidigung"), &parent);
+    auto* box = new QLineEdit(&parent);
+    auto* button = new QPushButton(QStringLiteral("Zurücksetzen"), &parent);
+    QLabel english(QStringLiteral("Special Defense"));
+    const int room = 7;
+    const int boxLeft = 1 + english.sizeHint().width() + room;
+    orvane::layout::FormLayout layout(9900, 3195);
+    layout.add(label, {15, 15, 150, 255}, Fit::Caption, {QStringLiteral("Attack"), QStringLiteral("Special Defense")});
+    layout.add(box, {boxLeft * 15, 15, 615, 285}, Fit::Box);
+    layout.add(button, {15, 600, 975, 375}, Fit::ButtonCaption, {QStringLiteral("Reset")});
+    layout.apply(orvane::layout::TwipScale());
+
+    QCOMPARE(box->x() - (label->x() + label->sizeHint().width()), room);
+    QCOMPARE(box->x(), boxLeft + label->sizeHint().width() - english.sizeHint().width());
+    const QFontMetricsF metrics(button->font());
+    QCOMPARE(button->width(), qCeil(metrics.horizontalAdvance(button->text())) + 65 -
+                                  qCeil(metrics.horizontalAdvance(QStringLiteral("Reset"))));
 }
 
 // The scale for a font of 24 pixels, capped by the width or by the height
