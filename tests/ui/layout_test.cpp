@@ -5,6 +5,7 @@
 // language, and the window's place on the screen.
 #include <QAbstractItemView>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -1102,6 +1103,9 @@ void LayoutTest::optionsMenuDrawsEveryItemWhole() {
 // 6.4's Fusion sizes a menu whose longest item it then draws cut, at 14
 // points. Once this test fails because the fault is gone, the answer can go.
 void LayoutTest::fusionCutsMenuItemsAtLargeFonts() {
+    if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
+        QSKIP("no font with Japanese glyphs (the Windows tests have DejaVu Sans alone)");
+    }
     QApplication::setStyle(QStringLiteral("Fusion"));
     QFont font = defaultFont_;
     font.setPointSizeF(14);
