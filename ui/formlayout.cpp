@@ -39,15 +39,14 @@ QRect Scaled(const Box& box, const TwipScale& scale) {
 // narrowest width, which are the same for a line that does not wrap. Any
 // other label (one that wraps, shows rich text or a picture, lets its text
 // be selected, or has a margin or an indent) takes its sizeHint().
-QSize CaptionSize(QLabel* label) {
-    const QString text = label->text();
+QSize CaptionSize(QLabel* label, const QString& text) {
     const bool plain =
         label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
     const bool selectable =
         (label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) != 0;
     if (text.isEmpty() || !plain || selectable || label->wordWrap() || label->margin() != 0 || label->indent() > 0 ||
         (label->indent() < 0 && label->frameWidth() > 0)) {
-        return label->sizeHint();
+        return text == label->text() ? label->sizeHint() : QSize();
     }
     label->ensurePolished();
     int flags = static_cast<int>(label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
@@ -69,6 +68,11 @@ int WidestCaption(QPushButton* button, const QStringList& captions) {
     }
     button->setText(current);
     return needed;
+}
+
+// The advance of a button's caption (one without a mnemonic).
+int CaptionAdvance(const QPushButton* button, const QString& caption) {
+    return qCeil(QFontMetricsF(button->font()).horizontalAdvance(caption));
 }
 
 // The narrowest button that shows its caption whole within the style's
@@ -294,7 +298,10 @@ std::vector<FormLayout::Need> FormLayout::measure() const {
             break;
         case Fit::Caption:
             if (auto* label = qobject_cast<QLabel*>(entry.widget)) {
-                need.size = CaptionSize(label);
+                need.size = CaptionSize(label, label->text());
+                for (const QString& caption : entry.captions) {
+                    need.designCaption = std::max(need.designCaption, CaptionSize(label, caption).width());
+                }
             } else {
                 need.size = entry.widget->sizeHint();
             }
@@ -308,6 +315,10 @@ std::vector<FormLayout::Need> FormLayout::measure() const {
             if (const auto* button = qobject_cast<const QPushButton*>(entry.widget)) {
                 need.whole = ButtonWidthShowing(button);
                 need.size.setWidth(std::max(need.whole, button->sizeHint().width()));
+                need.caption = CaptionAdvance(button, button->text());
+                for (const QString& caption : entry.captions) {
+                    need.designCaption = std::max(need.designCaption, CaptionAdvance(button, caption));
+                }
             }
             break;
         case Fit::Texts:
@@ -317,7 +328,9 @@ std::vector<FormLayout::Need> FormLayout::measure() const {
             break;
         case Fit::Items:
             if (const auto* list = qobject_cast<const QComboBox*>(entry.widget)) {
-                need.size.setWidth(ClosedListWidth(list, entry.captions));
+                // The chosen name's line within a frame of two pixels above and below.
+                constexpr int kFrame = 2;
+                need.size = QSize(ClosedListWidth(list, entry.captions), list->fontMetrics().height() + 2 * kFrame);
             }
             break;
         }
@@ -346,18 +359,24 @@ FormLayout::Arrangement FormLayout::arrange(const TwipScale& scale, const std::v
         case Fit::LeftToCaptions:
             box.setLeft(std::min(box.left(), box.right() + 1 - need.size.width()));
             break;
-        case Fit::ButtonCaption:
-            if (need.whole > box.width()) {
-                GrowRightTo(box, need.size.width());
+        case Fit::ButtonCaption: {
+            // Its caption with the room its box leaves around the design's.
+            const int padded = entry.captions.isEmpty() ? 0 : need.caption + box.width() - need.designCaption;
+            if (need.whole > box.width() || padded > box.width()) {
+                GrowRightTo(box, std::max(need.size.width(), padded));
             }
             break;
+        }
         case Fit::Items:
             GrowRightTo(box, need.size.width());
+            GrowTallerTo(box, need.size.height());
             break;
         case Fit::SizeOfModel:
+            // The model grew from a box of the same size: this one grows alike, around its own middle.
             for (std::size_t m = 0; m < i; ++m) {
                 if (entries_[m].widget == entry.model) {
-                    box.setSize(boxes[m].size());
+                    GrowRightTo(box, boxes[m].width());
+                    GrowTallerTo(box, boxes[m].height());
                 }
             }
             break;
@@ -385,6 +404,13 @@ FormLayout::Arrangement FormLayout::arrange(const TwipScale& scale, const std::v
                 if (EndsLeftOf(design, entries_[b].box) && ShareRows(design, entries_[b].box)) {
                     const int right = boxes[a].x() + boxes[a].width() + moves.at(design.left);
                     move = std::max(move, right + gap - boxes[b].x());
+                    // A caption keeps at least the room that the widest of its design's leaves.
+                    if (entries_[a].fit == Fit::Caption && !entries_[a].captions.isEmpty()) {
+                        const int room =
+                            Scaled(entries_[b].box, scale).x() - Scaled(design, scale).x() - needs[a].designCaption;
+                        const int end = boxes[a].x() + needs[a].size.width() + moves.at(design.left);
+                        move = std::max(move, end + room - boxes[b].x());
+                    }
                 }
             }
         }

@@ -99,28 +99,40 @@ private:
 // list have free space to their right too: they grow rightwards to the
 // widest text they are meant to hold, text boxes also taller around their
 // middle to their line where a large font has made the window scale down to
-// fit the screen. The open species list is as wide as its widest item as
-// the style draws it there, which may be wider than the closed list. The
-// calculate button's right neighbour is close, so it grows leftwards, once,
-// to its wider caption, and does not jump when the caption changes. The
-// reset button is the rightmost control: when its box cannot show its
-// caption whole, it grows rightwards to the style's size for it.
+// fit the screen, and the list taller to its line where the language's font
+// has a taller one than the box. The open species list is as wide as its
+// widest item as the style draws it there, which may be wider than the
+// closed list. The calculate button's right neighbour is close, so it grows
+// leftwards, once, to its wider caption, and does not jump when the caption
+// changes. The reset button is the rightmost control: when its box cannot
+// show its caption whole, it grows rightwards to the style's size for it.
+//
+// The design's captions are English: a control given them (`captions` of a
+// label or of the reset button) keeps the room that the design leaves around
+// the widest of them in every language, at every scale: the reset button
+// around its caption, within its frame, as wide as that needs; a label
+// between its caption and a control right of it in its rows (the stat rows'
+// captions, between the widest and its box), instead of kNarrowestGap where
+// that room is larger.
 //
 // A control that grows so far that it would come closer than kNarrowestGap
-// to a control right of it in its rows moves that control's column (the
-// controls that share its left edge in the design) and every column right
-// of it rightwards by what is needed, all by the same amount, so that
-// columns stay aligned, headings stay over their columns and what stands
-// right of a column stays right of it. The client area widens to hold its
+// (or a label's room) to a control right of it in its rows moves that
+// control's column (the controls that share its left edge in the design)
+// and every column right of it rightwards by what is needed, all by the
+// same amount, so that columns stay aligned, headings stay over their
+// columns and what stands right of a column stays right of it. The client area widens to hold its
 // rightmost control with kNarrowestGap to spare.
 enum class Fit {
     Box,             // exactly its box
     Caption,         // wider to the right and taller around its middle, to its caption (labels, option buttons)
     LeftToCaptions,  // wider to the left, to every caption it takes (the calculate button)
-    ButtonCaption,   // wider to the right, to the style's size for its caption when cut off (the reset button)
+    ButtonCaption,   // wider to the right, to the style's size for its caption when cut off, or to its caption with
+                     // the room its box leaves around its design caption (the reset button)
     Texts,           // wider to the right, to the widest of its texts, and taller to its line (text boxes)
-    Items,           // wider to the right, to the widest of its items, also in its open list (the species list)
-    SizeOfModel,     // the size of a model control placed before it (DV labels of rows 1 to 4)
+    Items,           // wider to the right, to the widest of its items, also in its open list, and taller to its
+                     // line (the species list)
+    SizeOfModel,     // grown as a model control placed before it, from a box of the same size (DV labels of rows 1
+                     // to 4)
 };
 
 // The controls of a form with their boxes and fits, so that they can be placed
@@ -131,6 +143,9 @@ public:
     // A form whose client area has this size in twips in the design.
     FormLayout(int clientWidth, int clientHeight) : clientWidth_(clientWidth), clientHeight_(clientHeight) {}
 
+    // `captions`: the calculate button's captions, the texts a text box or
+    // the list is meant to hold, or the design's captions of a label or the
+    // reset button.
     void add(QWidget* widget, const Box& box, Fit fit, const QStringList& captions = {}, QWidget* model = nullptr);
     // Places every control in the order added, at the largest scale, up to
     // `largest`, at which the client area that the controls need takes no
@@ -154,6 +169,8 @@ private:
     struct Need {
         QSize size;
         int whole = 0;
+        int caption = 0;        // a button's caption's advance
+        int designCaption = 0;  // the width of the widest of its design captions
     };
     struct Arrangement {
         std::vector<QRect> geometries;

@@ -3,6 +3,9 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <array>
@@ -63,6 +66,30 @@ Language Current() {
 
 QString Translated(const char* context, std::string_view english) {
     return QCoreApplication::translate(context, std::string(english).c_str());
+}
+
+QStringList FontFamilies(const QFont& font) {
+    QString sample;
+    if (current == Language::Japanese) {
+        sample = QStringLiteral("ポケモン");
+    } else if (current == Language::Korean) {
+        sample = QStringLiteral("포켓몬");
+    } else {
+        return {};
+    }
+    // The family the toolkit falls back to for the language's letters.
+    QTextLayout layout(sample, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+    if (!runs.isEmpty()) {
+        const QString own = runs.front().rawFont().familyName();
+        families.removeAll(own);
+        families.prepend(own);
+    }
+    return families;
 }
 
 QString FromUtf8(std::string_view text) {

@@ -4,6 +4,7 @@
 // desktop says, with its translations compiled into the program.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,14 @@ Language Current();
 // An engine text (marked ORVANE_TRANSLATABLE with `context`) in the current
 // language.
 QString Translated(const char* context, std::string_view english);
+
+// The font families the window draws the current language in, before those
+// of `font`: for Japanese and Korean, the font the desktop draws the
+// language's own letters from comes first, so that the signs and digits that
+// the Latin font has too (the ♀ and ♂ of the species' names) come from the
+// same font as the letters beside them. Empty in the other languages, which
+// keep `font`.
+QStringList FontFamilies(const QFont& font);
 
 // A species' name in the current language (UTF-8 from the table).
 QString FromUtf8(std::string_view text);

@@ -3,6 +3,7 @@
 #include "ui/orvaneform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QEvent>
@@ -33,6 +34,7 @@
 #include "ui/language.h"
 #include "ui/optionbutton.h"
 #include "ui/specieslist.h"
+#include "ui/wholeitemsmenu.h"
 
 namespace orvane {
 namespace {
@@ -200,8 +202,8 @@ QString OrvaneForm::AbilityColumn() {
 }
 
 QLabel* OrvaneForm::makeLabel(QWidget* parent, const QString& objectName, const QString& caption,
-                              const layout::Box& box) {
-    auto* label = make<QLabel>(parent, objectName, box, layout::Fit::Caption);
+                              const layout::Box& box, const QStringList& designCaptions) {
+    auto* label = make<QLabel>(parent, objectName, box, layout::Fit::Caption, designCaptions);
     label->setText(caption);
     return label;
 }
@@ -218,6 +220,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
 #endif
     setWindowTitle(QStringLiteral("Orvane"));
     setWindowIcon(AppIcon());
+    useLanguageFont();
     // Before any control exists: clients meet every control through it.
     accessibility::Install(this);
 
@@ -258,8 +261,11 @@ void OrvaneForm::buildControls(QWidget* client) {
     orvanecmd_ = make<CommandButton>(client, QStringLiteral("orvanecmd"), kCalculateButton, Fit::LeftToCaptions,
                                      {CalculateCaption(), RecalculateCaption()});
     orvanecmd_->setText(CalculateCaption());
-    resetcmd_ = make<CommandButton>(client, QStringLiteral("resetcmd"), kResetButton, Fit::ButtonCaption);
-    resetcmd_->setText(tr("Reset"));
+    // Its caption keeps, in every language, the room that the English one has in its box.
+    static const char* const kReset = QT_TRANSLATE_NOOP("orvane::OrvaneForm", "Reset");
+    resetcmd_ = make<CommandButton>(client, QStringLiteral("resetcmd"), kResetButton, Fit::ButtonCaption,
+                                    {QLatin1String(kReset)});
+    resetcmd_->setText(tr(kReset));
     connect(orvanecmd_, &QPushButton::clicked, this, &OrvaneForm::calculateClicked);
     connect(resetcmd_, &QPushButton::clicked, this, &OrvaneForm::resetClicked);
 
@@ -269,10 +275,15 @@ void OrvaneForm::buildControls(QWidget* client) {
     statlbl_[5] = makeLabel(client, Indexed("statlbl", 5), abilityColumn, kAbilityHeading);
     statlbl_[6] = makeLabel(client, Indexed("statlbl", 6), effortColumn, kEffortHeading);
 
+    QStringList englishStatNames;
+    for (const std::string_view name : kStatNames) {
+        englishStatNames << i18n::FromUtf8(name);
+    }
     for (int stat = 0; stat < kStatCount; ++stat) {
         const auto k = static_cast<std::size_t>(stat);
         const QString statName = StatName(stat);
-        statlbl_[k] = makeLabel(client, Indexed("statlbl", stat), statName, StatLabelBox(stat));
+        // Each caption keeps from its box the room that the widest English one has.
+        statlbl_[k] = makeLabel(client, Indexed("statlbl", stat), statName, StatLabelBox(stat), englishStatNames);
         stattxt_[k] = make<QLineEdit>(client, Indexed("stattxt", stat), StatTextBox(stat), Fit::Texts, {kWidestStat});
         // Screen readers name a box after the label it is the buddy of, the
         // row; the column is in the box's own name and description.
@@ -314,24 +325,42 @@ void OrvaneForm::placeControls() {
 }
 
 // What the client area may take of the screen's available area: the rest of
-// the window is the menu bar and the frame. The window is centred without
-// its frame (centreOnScreen), so the frame is reserved on both sides of the
-// centre. The window manager's frame is known only once it has framed the
-// window; the style's title bar and frame width stand in for it, so that a
-// window opened at a font and one whose font changed to it are alike.
+// the window is the menu bar and the frame, which is reserved on both sides
+// of the window's centre (centreOnScreen).
 QSize OrvaneForm::roomForClient() const {
     const QScreen* screen = this->screen();
     if (screen == nullptr) {
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     }
+    return screen->availableGeometry().size() - 2 * expectedFrame() - QSize(0, menuBar()->sizeHint().height());
+}
+
+// The frame's width and height: the window manager's frame is known only
+// once it has framed the window; the style's title bar and frame width stand
+// in for it, so that a window opened at a font and one whose font changed to
+// it are alike.
+QSize OrvaneForm::expectedFrame() const {
     const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const QSize frame = QSize(2 * border, title + 2 * border).expandedTo(frameGeometry().size() - geometry().size());
-    return screen->availableGeometry().size() - 2 * frame - QSize(0, menuBar()->sizeHint().height());
+    return QSize(2 * border, title + 2 * border).expandedTo(frameGeometry().size() - geometry().size());
+}
+
+// The window's font is the desktop's, with the language's own font first
+// where the language needs it (i18n::FontFamilies); only the families are
+// set, so that the size and the rest follow the desktop's font, and its
+// families again when they change.
+void OrvaneForm::useLanguageFont() {
+    const QStringList families = i18n::FontFamilies(QApplication::font());
+    if (!families.isEmpty() && font().families() != families) {
+        QFont own;
+        own.setFamilies(families);
+        setFont(own);
+    }
 }
 
 void OrvaneForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
+        useLanguageFont();
         QMetaObject::invokeMethod(this, &OrvaneForm::placeControls, Qt::QueuedConnection);
     } else if (event->type() == QEvent::WindowStateChange) {
         StayUnmaximised(this);
@@ -343,7 +372,8 @@ void OrvaneForm::buildMenu() {
     // The mnemonics let Alt+O open the menu (instead of typing "o" into the
     // focused control) and a letter choose an item; the captions stay as they
     // are, the toolkit underlines the letter.
-    optionsmnu_ = menuBar()->addMenu(tr("&Options"));
+    optionsmnu_ = new WholeItemsMenu(tr("&Options"), menuBar());
+    menuBar()->addMenu(optionsmnu_);
     optionsmnu_->setObjectName(QStringLiteral("optionsmnu"));
     const auto addItem = [this](const char* name, const QString& caption, bool checked) {
         QAction* action = optionsmnu_->addAction(caption);
@@ -394,9 +424,13 @@ void OrvaneForm::loadSteps() {
 
 // Centres the window, menu bar included, on the screen it opens on. This runs
 // before the window is first shown, when the frame that the window manager
-// will add is not yet known: the frame's margins are left out. The result is
-// not clamped: on a screen smaller than the window, left or top is negative.
-// Wayland does not let a window place itself, so there the compositor decides.
+// will add is not yet known, and the position it moves to is its frame's:
+// across, the window is centred with the side borders expected
+// (expectedFrame), since the room the layout leaves for them is tight;
+// down, without the title bar, for which it leaves room twice. The result
+// is not clamped: on a screen smaller than the window, left or top is
+// negative. Wayland does not let a window place itself, so there the
+// compositor decides.
 void OrvaneForm::centreOnScreen() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return;
@@ -406,7 +440,7 @@ void OrvaneForm::centreOnScreen() {
         return;
     }
     const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = frameGeometry().size() + QSize(expectedFrame().width(), 0);
     move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
@@ -416,6 +450,15 @@ void OrvaneForm::setMessageHandler(MessageHandler handler) {
 
 void OrvaneForm::showMessageBox(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvane"), message, QMessageBox::Ok, parent);
+    // Japanese puts no space between sentences and may wrap a line anywhere,
+    // inside a word too: a refusal's second sentence starts a line of its
+    // own, as the box's informative text. A line break inside one text would
+    // keep a screen reader from reading it in the alert.
+    const qsizetype stop = message.indexOf(u'。');
+    if (stop >= 0 && stop + 1 < message.size()) {
+        box.setText(message.left(stop + 1));
+        box.setInformativeText(message.mid(stop + 1));
+    }
     box.exec();
 }
 

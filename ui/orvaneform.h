@@ -50,12 +50,15 @@ private:
     template <typename Widget>
     Widget* make(QWidget* parent, const QString& objectName, const layout::Box& box, layout::Fit fit = layout::Fit::Box,
                  const QStringList& captions = {}, QWidget* model = nullptr);
-    QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const layout::Box& box);
+    QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const layout::Box& box,
+                      const QStringList& designCaptions = {});
     static QString CalculateCaption();
     static QString RecalculateCaption();
     static QString AbilityColumn();
     void placeControls();
+    void useLanguageFont();
     [[nodiscard]] QSize roomForClient() const;
+    [[nodiscard]] QSize expectedFrame() const;
 
     void buildControls(QWidget* client);
     void buildMenu();

@@ -19,7 +19,7 @@ WINDOW_WORDS = {
         "locale": "de_DE.UTF-8",
         "species list": "Pokémon",
         "Level": "Level",
-        "Calculate DV": "DV berechnen",
+        "Calculate DV": "DVs berechnen",
     },
     "ja": {
         "locale": "ja_JP.UTF-8",

@@ -59,7 +59,9 @@ TRANSLATED = {
         "no DVs": "{}の個体値：なし",
         "answer": "こうげきの個体値：0。 ぼうぎょの個体値：1、2、3、4、5。 とくこうの個体値：0、1、2、3、4。 "
                   "とくぼうの個体値：0、1、2、3、4。 すばやさの個体値：0、1、2、3、4。",
-        "too high": "能力値のどれかが高すぎます。正しく入力してください。",
+        # The box shows a refusal's second sentence as its informative text: Orca
+        # reads the two texts one after the other.
+        "too high": "能力値のいずれかが高すぎます。 正しく入力してください。",
     },
 }
 

@@ -5,9 +5,14 @@
 // English, the translated messages, announcements and menu mnemonics, and
 // Qt's own texts.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFile>
+#include <QGlyphRun>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <optional>
@@ -33,6 +38,12 @@ struct Case {
     const char* selectAll;          // a text box's context menu item, from Qt's own translation
     const char* selectAllKeys;      // its shortcut, with the key names of Qt's own translation
     std::array<char, 4> mnemonics;  // Options, then Recalculate, Simple, Complex
+    // The window's own words: the calculate button in both modes, the reset
+    // button, the Options menu's items (Recalculate, Simple, Complex) and the
+    // refusal of an effort point value below 2.
+    std::array<const char*, 3> buttons;
+    std::array<const char*, 3> items;
+    const char* effortTooLow;
 };
 
 const std::array<Case, 7> kCases{{
@@ -43,7 +54,10 @@ const std::array<Case, 7> kCases{{
      "OK",
      "Select All",
      "Ctrl+A",
-     {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"Calculate DV", "Recalculate DV", "Reset"},
+     {"&Recalculate", "&Simple", "&Complex"},
+     "One of the Effort Points Values is too low. Please make sure it is at least 2."},
     {Language::Japanese,
      "ja",
      "レベルを入力してください。",
@@ -51,7 +65,10 @@ const std::array<Case, 7> kCases{{
      "OK",
      "すべてを選択",
      "Ctrl+A",
-     {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"個体値を計算", "個体値を再計算", "リセット"},
+     {"再計算モード(&R)", "簡易モード(&S)", "詳細モード(&C)"},
+     "努力値のいずれかが小さすぎます。2以上の値を入力してください。"},
     {Language::German,
      "de",
      "Bitte gib ein Level ein.",
@@ -59,7 +76,10 @@ const std::array<Case, 7> kCases{{
      "OK",
      "Alles auswählen",
      "Strg+A",
-     {'o', 'n', 'e', 'k'}},
+     {'o', 'n', 'e', 'k'},
+     {"DVs berechnen", "DVs neu berechnen", "Zurücksetzen"},
+     {"&Neu berechnen", "&Einfach", "&Komplex"},
+     "Einer der Fleißpunktwerte ist zu niedrig. Er muss mindestens\u00a02 sein."},
     {Language::French,
      "fr",
      "Veuillez entrer un niveau.",
@@ -67,7 +87,10 @@ const std::array<Case, 7> kCases{{
      "OK",
      "Tout sélectionner",
      "Ctrl+A",
-     {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"Calculer les DV", "Recalculer les DV", "Réinitialiser"},
+     {"&Recalculer", "&Simple", "&Complexe"},
+     "Une des valeurs de points d’effort est trop basse. Elle doit valoir au moins\u00a02."},
     {Language::Italian,
      "it",
      "Inserisci un livello.",
@@ -75,7 +98,10 @@ const std::array<Case, 7> kCases{{
      "OK",
      "Seleziona tutto",
      "Ctrl+A",
-     {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"Calcola DV", "Ricalcola DV", "Azzera"},
+     {"&Ricalcola", "&Semplice", "&Complessa"},
+     "Uno dei valori dei punti allenamento è troppo basso. Deve essere almeno\u00a02."},
     {Language::Spanish,
      "es",
      "Introduce un nivel.",
@@ -83,7 +109,10 @@ const std::array<Case, 7> kCases{{
      "Aceptar",
      "Seleccionar todo",
      "Control+A",
-     {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"Calcular DV", "Recalcular DV", "Restablecer"},
+     {"&Recalcular", "&Simple", "&Complejo"},
+     "Uno de los valores de puntos de esfuerzo es demasiado bajo. Debe ser como mínimo\u00a02."},
     {Language::Korean,
      "ko",
      "레벨을 입력해 주세요.",
@@ -91,7 +120,10 @@ const std::array<Case, 7> kCases{{
      "확인",
      "모두 선택",
      "Ctrl+A",
-     {'o', 'r', 's', 'c'}},
+     {'o', 'r', 's', 'c'},
+     {"개체값 계산", "개체값 재계산", "초기화"},
+     {"재계산 모드(&R)", "간단 모드(&S)", "상세 모드(&C)"},
+     "노력치 중 하나가 너무 낮습니다. 2\u00a0이상으로 입력해 주세요."},
 }};
 
 }  // namespace
@@ -109,13 +141,21 @@ private slots:
     void sameAnswerAsInEnglish();
     void refusalInTheLanguage_data() { languages(); }
     void refusalInTheLanguage();
+    void wordsOfTheLanguage_data() { languages(); }
+    void wordsOfTheLanguage();
+    void sexSignsInTheFontOfTheirName_data() { languages(); }
+    void sexSignsInTheFontOfTheirName();
+    void refusalsBreakBetweenWords_data();
+    void refusalsBreakBetweenWords();
     void menuMnemonicsOfTheLanguage_data() { languages(); }
     void menuMnemonicsOfTheLanguage();
     void qtsOwnTextsInTheLanguage_data() { languages(); }
     void qtsOwnTextsInTheLanguage();
 
+    void initTestCase() { defaultFont_ = QApplication::font(); }
     void cleanup() {
         f.close();
+        QApplication::setFont(defaultFont_);
         orvane::i18n::Use(Language::English);
     }
 
@@ -136,6 +176,7 @@ private:
     }
 
     WindowFixture f;
+    QFont defaultFont_;
 };
 
 void LanguageTest::choosesTheDesktopsFirstLanguageThatOrvaneHas_data() {
@@ -250,6 +291,155 @@ void LanguageTest::refusalInTheLanguage() {
     QCOMPARE((*seen)[0], QStringLiteral("Orvane"));
     QCOMPARE((*seen)[1], QString::fromUtf8(c.levelMissing));
     QCOMPARE((*seen)[2].remove(QLatin1Char('&')), QString::fromUtf8(c.ok));
+}
+
+// The buttons' captions in both modes, the menu's items and a refusal, as
+// the language's players would have them.
+void LanguageTest::wordsOfTheLanguage() {
+    const Case& c = open();
+    const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    QCOMPARE(f.calculate()->text(), text(c.buttons[0]));
+    f.action("recalcmenu")->trigger();
+    QCOMPARE(f.calculate()->text(), text(c.buttons[1]));
+    QCOMPARE(f.reset()->text(), text(c.buttons[2]));
+    QCOMPARE(f.action("recalcmenu")->text(), text(c.items[0]));
+    QCOMPARE(f.action("simplemnu")->text(), text(c.items[1]));
+    QCOMPARE(f.action("complexmnu")->text(), text(c.items[2]));
+
+    f.action("recalcmenu")->trigger();
+    f.action("complexmnu")->trigger();
+    f.enter(NamesColumn(QStringLiteral(":/tests/species-names.tsv"), c.code).value(0), QStringLiteral("10"),
+            orvane::testing::kBulbasaurAt10.stats);
+    f.typeEfforts({"2", "2", "1", "2", "2"});
+    f.click(f.calculate());
+    QCOMPARE(f.messages, QStringList{text(c.effortTooLow)});
+}
+
+// The families a text is drawn from at a font, run by run.
+QStringList DrawnFamilies(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        families << run.rawFont().familyName();
+    }
+    return families;
+}
+
+// A name with a sex sign (Nidoran's) is drawn from one font, the one of its
+// letters, in the closed list and in the open one: next to Hangul or kana a
+// sign taken from the Latin font reads as another letter (♀ as 우).
+void LanguageTest::sexSignsInTheFontOfTheirName() {
+    // A desktop font with the signs and without Hangul or kana, as most have.
+    QFont latin = defaultFont_;
+    latin.setFamilies({QStringLiteral("DejaVu Sans")});
+    QApplication::setFont(latin);
+    const Case& c = open();
+    QComboBox* list = f.species();
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    const QFont openFont = list->view()->font();
+    list->hidePopup();
+    int signs = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString name = list->itemText(i);
+        if (!name.contains(u'♀') && !name.contains(u'♂')) {
+            continue;
+        }
+        ++signs;
+        for (const QFont& font : {list->font(), openFont}) {
+            const QStringList families = DrawnFamilies(name, font);
+            QVERIFY2(families.size() == 1, qPrintable(name + QLatin1String(": ") + families.join(QLatin1String(", "))));
+        }
+    }
+    // English names them "Nidoran Female" and "Nidoran Male".
+    QCOMPARE(signs, c.language == Language::English ? 0 : 2);
+}
+
+// The lines of a message box's texts as its labels draw them, its text's
+// then its informative text's: plain text wrapped at the label's width.
+QStringList MessageLines(const QMessageBox* box) {
+    QStringList lines;
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        const auto* label = box->findChild<QLabel*>(QLatin1String(name));
+        if (label == nullptr || label->isHidden() || label->text().isEmpty()) {
+            continue;
+        }
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+    }
+    return lines;
+}
+
+void LanguageTest::refusalsBreakBetweenWords_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<qreal>("points");
+    for (std::size_t i = 0; i < kCases.size(); ++i) {
+        for (const qreal points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0, 16.0, 18.0}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(QLatin1String(kCases[i].code)).arg(points)))
+                << static_cast<int>(i) << points;
+        }
+    }
+}
+
+// The two-sentence refusals, in the real box at every font: where a line
+// breaks, no number stands alone ("2." on a line of its own), and in
+// Japanese, which puts no space between words, a line ends only at the end
+// of a sentence; the box holds the whole message.
+void LanguageTest::refusalsBreakBetweenWords() {
+    QFETCH(qreal, points);
+    QFont font = defaultFont_;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    const Case& c = open();
+    f.window->setMessageHandler(&orvane::OrvaneForm::showMessageBox);
+    const QString bulbasaur = NamesColumn(QStringLiteral(":/tests/species-names.tsv"), c.code).value(0);
+    f.action("complexmnu")->trigger();
+    const QStringList tooHigh = {"14", "15", "18", "18", "1000"};
+    const QStringList tooLow = {"-40000", "15", "18", "18", "14"};
+    const std::array<std::pair<QStringList, QStringList>, 4> refused{{
+        {tooHigh, {"2", "2", "2", "2", "2"}},
+        {tooLow, {"2", "2", "2", "2", "2"}},
+        {orvane::testing::kBulbasaurAt10.stats, {"2", "2", "2", "2", "70000"}},
+        {orvane::testing::kBulbasaurAt10.stats, {"2", "2", "1", "2", "2"}},
+    }};
+    const QRegularExpression aloneNumber(QStringLiteral("^\\d+\\W?$"));
+    for (const auto& [stats, efforts] : refused) {
+        f.enter(bulbasaur, QStringLiteral("10"), stats);
+        f.typeEfforts(efforts);
+        QStringList lines;
+        QString message;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                lines = MessageLines(box);
+                message = box->text() + box->informativeText();
+                box->done(0);
+            }
+        });
+        f.click(f.calculate());
+        QVERIFY2(!lines.isEmpty(), "no modal box was open");
+        const QString shown = lines.join(QLatin1Char('|'));
+        QCOMPARE(QString(lines.join(QString())).remove(QLatin1Char(' ')), QString(message).remove(QLatin1Char(' ')));
+        for (const QString& line : lines) {
+            QVERIFY2(!aloneNumber.match(line).hasMatch(), qPrintable(shown));
+            if (c.language == Language::Japanese) {
+                QVERIFY2(line.endsWith(u'。'), qPrintable(shown));
+            }
+        }
+    }
 }
 
 // Alt and the menu's letter open Options; each item's letter chooses it.

@@ -5,10 +5,14 @@
 // language, and the window's place on the screen.
 #include <QAbstractItemView>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
 #include <QtMath>
 #include <QtTest>
 
@@ -62,8 +66,14 @@ private slots:
         f.close();
         QApplication::setFont(defaultFont_);
         orvane::i18n::Use(orvane::Language::English);
+        if (QApplication::style()->name() != defaultStyle_) {
+            QApplication::setStyle(defaultStyle_);
+        }
     }
-    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void initTestCase() {
+        defaultFont_ = QApplication::font();
+        defaultStyle_ = QApplication::style()->name();
+    }
 
     void windowFrameAndClientArea_data();
     void windowFrameAndClientArea();
@@ -84,10 +94,14 @@ private slots:
     void labelsGrowToTheirSizeHint();
     void columnsMoveByWhatIsNeeded_data();
     void columnsMoveByWhatIsNeeded();
+    void designCaptionsKeepTheirRoom();
     void scaleFitsTheRoom();
     void layoutFollowsAFontChangeWhileOpen_data();
     void layoutFollowsAFontChangeWhileOpen();
     void shownWindowResizesInStepsOfTheScale();
+    void optionsMenuDrawsEveryItemWhole_data();
+    void optionsMenuDrawsEveryItemWhole();
+    void fusionCutsMenuItemsAtLargeFonts();
 
 private:
     // Opens the window again, in the language of the row's data and at a
@@ -97,6 +111,7 @@ private:
 
     WindowFixture f;
     QFont defaultFont_;
+    QString defaultStyle_;
 };
 
 bool LayoutTest::english() {
@@ -212,6 +227,12 @@ QList<Placement> Placements() {
     return all;
 }
 
+// The English captions that the design's boxes were made for.
+const char* const kResetCaption = "Reset";
+const QStringList kEnglishStatNames = {"Attack", "Defense", "Special Attack", "Special Defense", "Speed"};
+
+int TextWidth(const QWidget* widget, const QString& text);
+
 // Whether a button of `size` shows `caption` whole within the style's
 // contents rectangle.
 bool ShowsCaption(const QPushButton* button, const QString& caption, const QSize& size);
@@ -244,13 +265,15 @@ QString Misplaced(const QWidget* widget, const Placement& at, int numerator, int
     case kNone:
         return actual == expected ? QString() : fault("moved");
     case kCaption: {
+        // Its caption keeps the room that the English one has in the box.
         const auto* button = qobject_cast<const QPushButton*>(widget);
-        if (ShowsCaption(button, button->text(), expected.size())) {
+        const int padded = TextWidth(button, button->text()) + expected.width() - TextWidth(button, kResetCaption);
+        if (ShowsCaption(button, button->text(), expected.size()) && padded <= expected.width()) {
             return actual == expected ? QString() : fault("moved");
         }
         const QRect grown(expected.topLeft(),
-                          QSize(std::max(button->sizeHint().width(), expected.width()), expected.height()));
-        return actual == grown ? QString() : fault("is not the style's size for its caption");
+                          QSize(std::max({button->sizeHint().width(), expected.width(), padded}), expected.height()));
+        return actual == grown ? QString() : fault("is not its caption with the English room, nor the style's size");
     }
     case kLeft:
         return actual.right() == expected.right() && actual.top() == expected.top() &&
@@ -428,10 +451,28 @@ QMap<int, int> ColumnMoves(const QWidget* window, int numerator, int denominator
     return moves;
 }
 
+// The room that a stat row's caption keeps from a control right of it, at
+// least: what the design leaves between the widest English caption and that
+// control's box; 0 for any other control.
+int EnglishRoom(const QWidget* window, const Placement& a, const Placement& b, int numerator, int denominator) {
+    if (!a.name.startsWith(QLatin1String("statlbl")) || a.twips.left() != 120) {
+        return 0;
+    }
+    QLabel english;
+    english.setFont(window->findChild<QLabel*>(a.name)->font());
+    int widest = 0;
+    for (const QString& name : kEnglishStatNames) {
+        english.setText(name);
+        widest = std::max(widest, english.sizeHint().width());
+    }
+    const auto px = [&](int twips) { return twips * numerator / denominator; };
+    return px(b.twips.left()) - px(a.twips.left()) - widest;
+}
+
 // Columns move right only, each at least as far as the one left of it, and
 // no further than needed: a column that moves further than the one before
 // it has a control that keeps exactly the design's narrowest gap, 45 twips,
-// from a control left of it in its rows.
+// or a stat caption's English room, from a control left of it in its rows.
 QStringList ColumnFaults(const QWidget* window, const QMap<int, int>& moves, int numerator, int denominator) {
     const int gap = 45 * numerator / denominator;
     QStringList faults;
@@ -452,8 +493,10 @@ QStringList ColumnFaults(const QWidget* window, const QMap<int, int>& moves, int
                 for (const Placement& a : Placements()) {
                     const bool sharesRows = a.twips.top() <= b.twips.bottom() && b.twips.top() <= a.twips.bottom();
                     if (sharesRows && a.twips.right() < b.twips.left()) {
-                        const QRect left = window->findChild<QWidget*>(a.name)->geometry();
-                        needed = needed || right.left() - (left.right() + 1) == gap;
+                        const QWidget* left = window->findChild<QWidget*>(a.name);
+                        needed = needed || right.left() - (left->geometry().right() + 1) == gap ||
+                                 right.left() - (left->x() + left->sizeHint().width()) ==
+                                     EnglishRoom(window, a, b, numerator, denominator);
                     }
                 }
             }
@@ -566,6 +609,23 @@ void LayoutTest::layoutFollowsTheFont() {
     for (const Placement& at : Placements()) {
         const QString fault = Misplaced(f.find<QWidget>(at.name), at, pixels, 180, moves.value(at.twips.left()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    // Each stat row's caption keeps from its box at least the room that the
+    // widest English caption has there.
+    const QList<Placement> all = Placements();
+    const auto placement = [&](const QString& name) {
+        return *std::find_if(all.begin(), all.end(), [&](const Placement& at) { return at.name == name; });
+    };
+    for (int k = 0; k < 5; ++k) {
+        const Placement caption = placement(Indexed("statlbl", k));
+        const Placement box = placement(Indexed("stattxt", k));
+        const QLabel* label = f.find<QLabel>(caption.name);
+        const int room = f.find<QWidget>(box.name)->x() - (label->x() + label->sizeHint().width());
+        const int english = EnglishRoom(f.window.get(), caption, box, pixels, 180);
+        QVERIFY2(
+            room >= english,
+            qPrintable(
+                QStringLiteral("%1 keeps %2 px from its box, English %3").arg(label->text()).arg(room).arg(english)));
     }
 
     // Bulbasaur, the first of the list in every language.
@@ -876,6 +936,34 @@ void LayoutTest::columnsMoveByWhatIsNeeded() {
     QCOMPARE(client, QSize(kButtonLeft + moved + buttonWidth + 3, 213));
 }
 
+// The rooms of the design's captions at the pixel, at the design scale: a
+// label whose caption is wider than the design's widest keeps from the box
+// right of it the room that the design's caption keeps, and that box's
+// column moves by the difference; a button keeps around its caption the
+// room that its box leaves around the design's.
+void LayoutTest::designCaptionsKeepTheirRoom() {
+    using orvane::layout::Box;
+    using orvane::layout::Fit;
+    QWidget parent;
+    auto* label = new QLabel(QStringLiteral("Spezialverteidigung"), &parent);
+    auto* box = new QLineEdit(&parent);
+    auto* button = new QPushButton(QStringLiteral("Zurücksetzen"), &parent);
+    QLabel english(QStringLiteral("Special Defense"));
+    const int room = 7;
+    const int boxLeft = 1 + english.sizeHint().width() + room;
+    orvane::layout::FormLayout layout(9900, 3195);
+    layout.add(label, {15, 15, 150, 255}, Fit::Caption, {QStringLiteral("Attack"), QStringLiteral("Special Defense")});
+    layout.add(box, {boxLeft * 15, 15, 615, 285}, Fit::Box);
+    layout.add(button, {15, 600, 975, 375}, Fit::ButtonCaption, {QStringLiteral("Reset")});
+    layout.apply(orvane::layout::TwipScale());
+
+    QCOMPARE(box->x() - (label->x() + label->sizeHint().width()), room);
+    QCOMPARE(box->x(), boxLeft + label->sizeHint().width() - english.sizeHint().width());
+    const QFontMetricsF metrics(button->font());
+    QCOMPARE(button->width(), qCeil(metrics.horizontalAdvance(button->text())) + 65 -
+                                  qCeil(metrics.horizontalAdvance(QStringLiteral("Reset"))));
+}
+
 // The scale for a font of 24 pixels, capped by the width or by the height
 // of the room, never below the design scale.
 void LayoutTest::scaleFitsTheRoom() {
@@ -949,6 +1037,89 @@ void LayoutTest::shownWindowResizesInStepsOfTheScale() {
     plain.setFixedSize(598, 298);
     QTRY_COMPARE(plain.size(), QSize(597, 297));
     QCOMPARE(mended.size(), QSize(598, 298));
+}
+
+namespace {
+
+// A menu whose items the test has the style draw.
+class ItemsMenu : public QMenu {
+public:
+    ItemsMenu() = default;
+    // Whether the style draws the item of `action` whole in `width` pixels:
+    // as it draws it in a far wider item, cut to that width.
+    bool drawsWhole(QAction* action, int width) {
+        const int height = actionGeometry(action).height();  // lays the items out first
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        option.state &= ~QStyle::State_Selected;
+        const auto drawn = [&](int itemWidth) {
+            QImage image(itemWidth, height, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            option.rect = QRect(0, 0, itemWidth, height);
+            style()->drawControl(QStyle::CE_MenuItem, &option, &painter, this);
+            return image;
+        };
+        return drawn(width) == drawn(width + 300).copy(0, 0, width, height);
+    }
+};
+
+}  // namespace
+
+void LayoutTest::optionsMenuDrawsEveryItemWhole_data() {
+    AddLanguageColumn();
+    QTest::addColumn<qreal>("points");
+    for (const QString& code : LanguageCodes()) {
+        for (const qreal points : {9.0, 12.0, 13.0, 14.0, 16.0}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(code).arg(points))) << code << points;
+        }
+    }
+}
+
+// The Options menu, open, under Fusion (the style of Qt's own and of
+// qt6ct's default), draws every item whole at the width it has.
+void LayoutTest::optionsMenuDrawsEveryItemWhole() {
+    QFETCH(qreal, points);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    reopen(points);
+    auto* menu = f.find<QMenu>(QStringLiteral("optionsmnu"));
+    menu->popup(f.window->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(menu->isVisible());
+    ItemsMenu same;
+    same.setFont(menu->font());
+    same.addActions(menu->actions());
+    QStringList cut;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && !same.drawsWhole(action, menu->actionGeometry(action).width())) {
+            cut << action->text();
+        }
+    }
+    menu->hide();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" cut in a menu %1 px wide").arg(menu->width())));
+}
+
+// The toolkit's fault that the Options menu answers (WholeItemsMenu): Qt
+// 6.4's Fusion sizes a menu whose longest item it then draws cut, at 14
+// points. Once this test fails because the fault is gone, the answer can go.
+void LayoutTest::fusionCutsMenuItemsAtLargeFonts() {
+    if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
+        QSKIP("no font with Japanese glyphs (the Windows tests have DejaVu Sans alone)");
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font = defaultFont_;
+    font.setPointSizeF(14);
+    ItemsMenu menu;
+    menu.setFont(font);
+    for (const char* text : {"再計算モード(&R)", "簡易モード(&S)"}) {
+        menu.addAction(QString::fromUtf8(text))->setCheckable(true);
+    }
+    menu.popup(QPoint(0, 0));
+    QTRY_VERIFY(menu.isVisible());
+    QAction* longest = menu.actions().value(0);
+    const bool whole = menu.drawsWhole(longest, menu.actionGeometry(longest).width());
+    menu.hide();
+    QVERIFY2(!whole, "Fusion draws the item whole in the menu it sizes");
 }
 
 QTEST_MAIN(LayoutTest)

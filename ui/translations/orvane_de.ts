@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>One of the Effort Points Values is too high. Please fix it.</source>
-        <translation>Einer der Fleißpunkte-Werte ist zu hoch. Bitte korrigiere ihn.</translation>
+        <translation>Einer der Fleißpunktwerte ist zu hoch. Bitte korrigiere ihn.</translation>
     </message>
     <message>
         <source>One of the Effort Points Values is too low. Please make sure it is at least 2.</source>
-        <translation>Einer der Fleißpunkte-Werte ist zu niedrig. Er muss mindestens 2 sein.</translation>
+        <translation>Einer der Fleißpunktwerte ist zu niedrig. Er muss mindestens&#xa0;2 sein.</translation>
     </message>
 </context>
 <context>
@@ -83,11 +83,11 @@
     <name>orvane::OrvaneForm</name>
     <message>
         <source>Calculate DV</source>
-        <translation>DV berechnen</translation>
+        <translation>DVs berechnen</translation>
     </message>
     <message>
         <source>Recalculate DV</source>
-        <translation>DV neu berechnen</translation>
+        <translation>DVs neu berechnen</translation>
     </message>
     <message>
         <source>Ability Value</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Simple mode: choose Wild or Fully Trained.</source>
-        <translation>Einfacher Modus: Wähle Wild oder Voll trainiert.</translation>
+        <translation>Einfacher Modus: Wähle „Wild“ oder „Voll trainiert“.</translation>
     </message>
     <message>
         <source>Complex mode: type the effort points of each stat.</source>

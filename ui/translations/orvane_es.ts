@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Please enter a correct Level amount.</source>
-        <translation>Introduce un nivel correcto.</translation>
+        <translation>Introduce un nivel válido.</translation>
     </message>
     <message>
         <source>One of your stats is too high. Please set it right.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>One of the Effort Points Values is too low. Please make sure it is at least 2.</source>
-        <translation>Uno de los valores de puntos de esfuerzo es demasiado bajo. Debe ser 2 como mínimo.</translation>
+        <translation>Uno de los valores de puntos de esfuerzo es demasiado bajo. Debe ser como mínimo&#xa0;2.</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>DV Possibilities</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Reset: no DVs shown.</source>
-        <translation>Reiniciado: no se muestra ningún DV.</translation>
+        <translation>Restablecido: no se muestra ningún DV.</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Please enter a correct Level amount.</source>
-        <translation>Veuillez entrer un niveau correct.</translation>
+        <translation>Veuillez entrer un niveau valide.</translation>
     </message>
     <message>
         <source>One of your stats is too high. Please set it right.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>One of the Effort Points Values is too low. Please make sure it is at least 2.</source>
-        <translation>Une des valeurs de points d’effort est trop basse. Elle doit valoir au moins 2.</translation>
+        <translation>Une des valeurs de points d’effort est trop basse. Elle doit valoir au moins&#xa0;2.</translation>
     </message>
 </context>
 <context>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Fully Trained</source>
-        <translation>Entraîné au max</translation>
+        <translation>Entraîné au maximum</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Simple mode: choose Wild or Fully Trained.</source>
-        <translation>Mode simple&#xa0;: choisissez Sauvage ou Entraîné au max.</translation>
+        <translation>Mode simple&#xa0;: choisissez «&#xa0;Sauvage&#xa0;» ou «&#xa0;Entraîné au maximum&#xa0;».</translation>
     </message>
     <message>
         <source>Complex mode: type the effort points of each stat.</source>

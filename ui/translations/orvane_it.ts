@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Please enter a correct Level amount.</source>
-        <translation>Inserisci un livello corretto.</translation>
+        <translation>Inserisci un livello valido.</translation>
     </message>
     <message>
         <source>One of your stats is too high. Please set it right.</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>One of the Effort Points Values is too high. Please fix it.</source>
-        <translation>Uno dei valori dei Punti allenamento è troppo alto. Correggilo.</translation>
+        <translation>Uno dei valori dei punti allenamento è troppo alto. Correggilo.</translation>
     </message>
     <message>
         <source>One of the Effort Points Values is too low. Please make sure it is at least 2.</source>
-        <translation>Uno dei valori dei Punti allenamento è troppo basso. Deve essere almeno 2.</translation>
+        <translation>Uno dei valori dei punti allenamento è troppo basso. Deve essere almeno&#xa0;2.</translation>
     </message>
 </context>
 <context>

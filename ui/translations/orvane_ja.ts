@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>One of your stats is too high. Please set it right.</source>
-        <translation>能力値のどれかが高すぎます。正しく入力してください。</translation>
+        <translation>能力値のいずれかが高すぎます。正しく入力してください。</translation>
     </message>
     <message>
         <source>One of your stats is too low. Please set it right.</source>
-        <translation>能力値のどれかが低すぎます。正しく入力してください。</translation>
+        <translation>能力値のいずれかが低すぎます。正しく入力してください。</translation>
     </message>
     <message>
         <source>One of the Effort Points Values is too high. Please fix it.</source>
-        <translation>努力値のどれかが大きすぎます。直してください。</translation>
+        <translation>努力値のいずれかが大きすぎます。正しく入力してください。</translation>
     </message>
     <message>
         <source>One of the Effort Points Values is too low. Please make sure it is at least 2.</source>
-        <translation>努力値のどれかが小さすぎます。2以上にしてください。</translation>
+        <translation>努力値のいずれかが小さすぎます。2以上の値を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -137,15 +137,15 @@
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation>再計算(&amp;R)</translation>
+        <translation>再計算モード(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Simple</source>
-        <translation>簡易(&amp;S)</translation>
+        <translation>簡易モード(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Complex</source>
-        <translation>詳細(&amp;C)</translation>
+        <translation>詳細モード(&amp;C)</translation>
     </message>
     <message>
         <source>%1. %2</source>

@@ -37,23 +37,23 @@
     </message>
     <message>
         <source>Please enter a correct Level amount.</source>
-        <translation>올바른 레벨을 입력해 주세요.</translation>
+        <translation>레벨을 올바르게 입력해 주세요.</translation>
     </message>
     <message>
         <source>One of your stats is too high. Please set it right.</source>
-        <translation>능력치 중 하나가 너무 높습니다. 바르게 고쳐 주세요.</translation>
+        <translation>능력치 중 하나가 너무 높습니다. 올바르게 입력해 주세요.</translation>
     </message>
     <message>
         <source>One of your stats is too low. Please set it right.</source>
-        <translation>능력치 중 하나가 너무 낮습니다. 바르게 고쳐 주세요.</translation>
+        <translation>능력치 중 하나가 너무 낮습니다. 올바르게 입력해 주세요.</translation>
     </message>
     <message>
         <source>One of the Effort Points Values is too high. Please fix it.</source>
-        <translation>노력치 값 중 하나가 너무 높습니다. 고쳐 주세요.</translation>
+        <translation>노력치 중 하나가 너무 높습니다. 올바르게 입력해 주세요.</translation>
     </message>
     <message>
         <source>One of the Effort Points Values is too low. Please make sure it is at least 2.</source>
-        <translation>노력치 값 중 하나가 너무 낮습니다. 2 이상이어야 합니다.</translation>
+        <translation>노력치 중 하나가 너무 낮습니다. 2&#xa0;이상으로 입력해 주세요.</translation>
     </message>
 </context>
 <context>
@@ -137,15 +137,15 @@
     </message>
     <message>
         <source>&amp;Recalculate</source>
-        <translation>재계산(&amp;R)</translation>
+        <translation>재계산 모드(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Simple</source>
-        <translation>간단(&amp;S)</translation>
+        <translation>간단 모드(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Complex</source>
-        <translation>상세(&amp;C)</translation>
+        <translation>상세 모드(&amp;C)</translation>
     </message>
     <message>
         <source>%1. %2</source>
