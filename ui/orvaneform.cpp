@@ -31,6 +31,7 @@
 #include "ui/announcer.h"
 #include "ui/commandbutton.h"
 #include "ui/language.h"
+#include "ui/namesearch.h"
 #include "ui/optionbutton.h"
 #include "ui/specieslist.h"
 
@@ -376,13 +377,15 @@ void OrvaneForm::setFocusOrder() {
 void OrvaneForm::loadSteps() {
     centreOnScreen();
     pokemoncmb_->addItems(SpeciesNameList());
-    if (i18n::Current() == Language::Japanese) {
-        // Japanese players may also type a name in Latin letters, romanised.
-        for (std::size_t row = 0; row < kSpeciesCount; ++row) {
-            pokemoncmb_->setItemData(static_cast<int>(row), QStringList{i18n::FromUtf8(SpeciesTable()[row].romanised)},
-                                     SpeciesList::kSearchKeysRole);
+    // The further names a player of the language may type for a row.
+    for (std::size_t row = 0; row < kSpeciesCount; ++row) {
+        const QStringList keys = SpeciesSearchKeys(i18n::Current(), row);
+        if (!keys.isEmpty()) {
+            pokemoncmb_->setItemData(static_cast<int>(row), keys, SpeciesList::kSearchKeysRole);
         }
     }
+    // Japanese players type a name in Latin letters as its romaji too.
+    pokemoncmb_->setReadsRomaji(i18n::Current() == Language::Japanese);
     pokemoncmb_->setCurrentIndex(-1);
     SimpleBoolean_ = true;
     Option1_[0]->setChecked(true);
