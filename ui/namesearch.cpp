@@ -117,6 +117,7 @@ char16_t VowelOf(QChar kana) {
     return u >= kFirstKatakana && u <= kLastKatakana ? KatakanaVowels()[u - kFirstKatakana] : 0;
 }
 
+#if ORVANE_WITH_ICU
 bool IsLatinVowel(QChar c) {
     return QStringLiteral("aeiou").contains(c);
 }
@@ -124,6 +125,7 @@ bool IsLatinVowel(QChar c) {
 bool IsLatinLetter(QChar c) {
     return c >= u'a' && c <= u'z';
 }
+#endif
 
 }  // namespace
 
@@ -162,13 +164,14 @@ bool ReadsRomaji() {
 }
 
 QStringList RomajiReadings(const QString& text) {
+#if ORVANE_WITH_ICU
     QString latin;
     for (const QChar c : text.normalized(QString::NormalizationForm_KC).toCaseFolded()) {
         if (c == u'-' || c == u'\'' || c == kLongVowelMark || !IsSeparator(c)) {
             latin.append(c);
         }
     }
-    if (!ReadsRomaji() || std::none_of(latin.begin(), latin.end(), IsLatinLetter)) {
+    if (std::none_of(latin.begin(), latin.end(), IsLatinLetter)) {
         return {};
     }
     // Consonants at the end still wait for their vowel, as an input method
@@ -187,7 +190,6 @@ QStringList RomajiReadings(const QString& text) {
     }
     const QStringView tail = QStringView(latin).right(waiting);
     QStringList read;
-#if ORVANE_WITH_ICU
     const auto kana = [&](icu::Transliterator& reader, const QString& romaji) {
         icu::UnicodeString converted = ToIcu(romaji);
         reader.transliterate(converted);
@@ -210,8 +212,11 @@ QStringList RomajiReadings(const QString& text) {
             kana(*reader, ready);
         }
     }
-#endif
     return read;
+#else
+    Q_UNUSED(text);
+    return {};
+#endif
 }
 
 QStringList SpeciesSearchKeys(Language language, std::size_t row) {
