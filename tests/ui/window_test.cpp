@@ -1011,6 +1011,23 @@ void WindowTest::realKeysOnX_data() {
     row("fr: AltGr for the accented letters", Language::French, "us intl", {"type", "Mélofée"}, "Mélofée", "Mélofée");
     row("fr: dead accents", Language::French, "us intl",
         {"key", "M", "dead_acute", "e", "l", "o", "f", "dead_acute", "e", "e"}, "Mélofée", "Mélofée");
+    row("en: a whole name", Language::English, "us", {"type", "Mew"}, "Mew", "Mew");
+    row("en: no hyphen", Language::English, "us", {"type", "hooh"}, "hooh", "Ho-oh");
+    row("de: the sex's letter", Language::German, "de", {"type", "Nidoran m"}, "Nidoran m", "Nidoran♂");
+    row("de: the sex's word", Language::German, "de", {"type", "Nidoran männlich"}, "Nidoran männlich", "Nidoran♂");
+    row("fr: a whole name, no accent", Language::French, "fr", {"type", "Melo"}, "Melo", "Mélo");
+    row("fr: the sex's word, dead circumflex", Language::French, "fr",
+        {"key", "N", "i", "d", "o", "r", "a", "n", "space", "m", "dead_circumflex", "a", "l", "e"}, "Nidoran mâle",
+        "Nidoran♂");
+    row("fr: no full stop", Language::French, "fr", {"type", "M Mime"}, "M Mime", "M. Mime");
+    row("es: the sex's word", Language::Spanish, "es", {"type", "Nidoran hembra"}, "Nidoran hembra", "Nidoran♀");
+    row("ja: the English name", Language::Japanese, "jp", {"type", "charmander"}, "charmander", "ヒトカゲ");
+    if (orvane::ReadsRomaji()) {
+        row("ja: romaji, a hyphen for the long vowel", Language::Japanese, "jp", {"type", "riza-do"}, "riza-do",
+            "リザード");
+        row("ja: romaji, Kunrei", Language::Japanese, "jp", {"type", "husigidane"}, "husigidane", "フシギダネ");
+    }
+    row("ko: the English name", Language::Korean, "us", {"type", "charmander"}, "charmander", "파이리");
 }
 
 void WindowTest::realKeysOnX() {
