@@ -20,7 +20,7 @@ orvane_ensure_packages() {
     if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
         echo "This is not a Debian-like system, so nothing is installed automatically."
         echo "Install these (or your system's equivalents) and run again: CMake 3.25 or newer, a C++20"
-        echo "compiler, Qt 6 Widgets and Svg development files, GoogleTest, Google Benchmark: $*"
+        echo "compiler, Qt 6 Widgets and Svg development files, ICU, GoogleTest, Google Benchmark: $*"
         return 0
     fi
     local missing
