@@ -42,7 +42,7 @@ QString FromIcu(const icu::UnicodeString& text) {
 }
 
 icu::UnicodeString ToIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<int32_t>(text.size()));
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<int32_t>(text.size())};
 }
 
 // The readers of romaji, the first preferred: ICU's Latin-Katakana reads

@@ -378,12 +378,11 @@ void OrvaneForm::loadSteps() {
     centreOnScreen();
     pokemoncmb_->addItems(SpeciesNameList());
     // The further names a player of the language may type for a row.
-    for (std::size_t row = 0; row < kSpeciesCount; ++row) {
-        const QStringList keys = SpeciesSearchKeys(i18n::Current(), row);
-        if (!keys.isEmpty()) {
-            pokemoncmb_->setItemData(static_cast<int>(row), keys, SpeciesList::kSearchKeysRole);
-        }
-    }
+    pokemoncmb_->setSearchKeys([language = i18n::Current()](int row) {
+        return row >= 0 && static_cast<std::size_t>(row) < kSpeciesCount
+                   ? SpeciesSearchKeys(language, static_cast<std::size_t>(row))
+                   : QStringList();
+    });
     // Japanese players type a name in Latin letters as its romaji too.
     pokemoncmb_->setReadsRomaji(i18n::Current() == Language::Japanese);
     pokemoncmb_->setCurrentIndex(-1);

@@ -84,6 +84,15 @@ SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent), clock_(&SteadyMil
     // Japanese and Korean are typed through an input method, which sends
     // its text only to a widget that takes it.
     setAttribute(Qt::WA_InputMethodEnabled);
+    // The names as compared are folded once, as the first name is typed,
+    // and again after the items change.
+    const auto forget = [this] { folded_.clear(); };
+    connect(model(), &QAbstractItemModel::dataChanged, this, forget);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, forget);
+    connect(model(), &QAbstractItemModel::modelReset, this, forget);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, forget);
 }
 
 void SpeciesList::usePlainList() {
@@ -147,16 +156,32 @@ void SpeciesList::setReadsRomaji(bool reads) {
     readsRomaji_ = reads;
 }
 
-QStringList SpeciesList::foldedNames(int index) const {
-    QStringList names{SearchFolded(itemText(index))};
-    for (const QString& key : itemData(index, kSearchKeysRole).toStringList()) {
-        names.append(SearchFolded(key));
+void SpeciesList::setSearchKeys(SearchKeys keys) {
+    searchKeys_ = std::move(keys);
+    folded_.clear();
+}
+
+const QStringList& SpeciesList::foldedNames(int index) const {
+    if (folded_.size() != static_cast<std::size_t>(count())) {
+        folded_.clear();
+        folded_.reserve(static_cast<std::size_t>(count()));
+        for (int i = 0; i < count(); ++i) {
+            QStringList names{SearchFolded(itemText(i))};
+            QStringList keys = itemData(i, kSearchKeysRole).toStringList();
+            if (searchKeys_) {
+                keys += searchKeys_(i);
+            }
+            for (const QString& key : keys) {
+                names.append(SearchFolded(key));
+            }
+            folded_.push_back(std::move(names));
+        }
     }
-    return names;
+    return folded_[static_cast<std::size_t>(index)];
 }
 
 bool SpeciesList::startsWith(int index, const QString& folded) const {
-    const QStringList names = foldedNames(index);
+    const QStringList& names = foldedNames(index);
     return std::any_of(names.begin(), names.end(), [&](const QString& name) { return name.startsWith(folded); });
 }
 
@@ -174,17 +199,12 @@ void SpeciesList::search(const QString& text) {
     if (readsRomaji_) {
         typedAs += RomajiReadings(typed_);
     }
-    std::vector<QStringList> names;
-    names.reserve(static_cast<std::size_t>(count()));
-    for (int i = 0; i < count(); ++i) {
-        names.push_back(foldedNames(i));
-    }
     // The ways to read what has been typed, the first preferred ("rizaadon"
     // as リザードン before リザード-and-an-n-waiting).
     const auto select = [&](auto matches) {
         for (const QString& typed : typedAs) {
             for (int i = 0; i < count(); ++i) {
-                const QStringList& item = names[static_cast<std::size_t>(i)];
+                const QStringList& item = foldedNames(i);
                 if (std::any_of(item.begin(), item.end(),
                                 [&](const QString& itemName) { return matches(itemName, typed); })) {
                     setCurrentIndex(i);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace orvane {
 
@@ -15,9 +16,10 @@ namespace orvane {
 // is closed: each key, and each text an input method commits, extends the
 // name typed so far. When that is a whole name, that item is selected ("Mew",
 // though "Mewtwo" comes first), else the first item that starts with it
-// ("Mewt"). An item is found by its text and by each name in its
-// kSearchKeysRole data (a Japanese name's romanisation, "Hitokage" for
-// ヒトカゲ; "Nidoran m" for Nidoran♂). Both sides are compared as
+// ("Mewt"). An item is found by its text and by its further names, those in
+// its kSearchKeysRole data and those setSearchKeys() gives (a Japanese name's
+// romanisation, "Hitokage" for ヒトカゲ; "Nidoran m" for Nidoran♂). Both
+// sides are compared as
 // SearchFolded() folds them: letter case, accents, width, hiragana and
 // katakana, long vowels, and the spaces and punctuation left out. With
 // setReadsRomaji(), Latin letters are also read as the romaji of kana names
@@ -59,6 +61,12 @@ public:
     // Whether Latin letters typed are also read as romaji (off at first).
     void setReadsRomaji(bool reads);
 
+    // The further names that find the item at an index, besides those in its
+    // kSearchKeysRole data; asked for each item once, as the first name is
+    // typed, so that a list nobody types into never makes them.
+    using SearchKeys = std::function<QStringList(int index)>;
+    void setSearchKeys(SearchKeys keys);
+
     void showPopup() override;
 
 protected:
@@ -67,7 +75,8 @@ protected:
 
 private:
     [[nodiscard]] bool searchUnderWay() const;
-    [[nodiscard]] QStringList foldedNames(int index) const;
+    // The item's text and further names, folded.
+    [[nodiscard]] const QStringList& foldedNames(int index) const;
     [[nodiscard]] bool startsWith(int index, const QString& folded) const;
     void search(const QString& text);
     void usePlainList();
@@ -76,6 +85,8 @@ private:
     QString typed_;
     qint64 lastKey_ = 0;  // on clock_
     bool readsRomaji_ = false;
+    SearchKeys searchKeys_;
+    mutable std::vector<QStringList> folded_;  // by index, made when first needed
 };
 
 }  // namespace orvane
