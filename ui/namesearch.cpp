@@ -49,7 +49,8 @@ icu::UnicodeString ToIcu(const QString& text) {
 // Hepburn romaji, and the rules before it bring the Kunrei spellings and the
 // input methods' "nn" and "-" to it; then ICU's Latin-Katakana alone, which
 // reads back ICU's own romanisation ("ti" for ティ, where an input method
-// reads チ). Made once, when first needed, and kept; null where ICU fails.
+// reads チ). The first rules keep Hepburn's pairs whole ("shu" is no "s"
+// and "hu"). Made once, when first needed, and kept; null where ICU fails.
 const std::array<icu::Transliterator*, 2>& RomajiReaders() {
     static const std::array<icu::Transliterator*, 2> readers = [] {
         const auto make = [](const char16_t* id, const char16_t* rules) -> icu::Transliterator* {

@@ -20,7 +20,8 @@ namespace orvane {
 // and apostrophes (' and ’) left out ("hooh" is "Ho-Oh", "M Mime" is
 // "M. Mime"). A Japanese long vowel is written as the vowel it lengthens
 // ("リザード" as "リザアド"), and an "ウ" that lengthens an "o" as that "o"
-// ("ホウオウ" as "ホオオオ"), so that "ー", the doubled vowel and "ou" are one.
+// ("ホウオウ" as "ホオオオ"), so that "ー", the doubled vowel and "ou" are one
+// (in a build with ICU, which knows each kana's vowel).
 QString SearchFolded(const QString& text);
 
 // Whether RomajiReadings() can read romaji in this build: it needs ICU.
