@@ -23,7 +23,7 @@ namespace orvane {
 // SearchFolded() folds them: letter case, accents, width, hiragana and
 // katakana, long vowels, and the spaces and punctuation left out. With
 // setReadsRomaji(), Latin letters are also read as the romaji of kana names
-// ("rizaado", "riza-do" and "rizado" find リザード).
+// ("rizaado" and "riza-do" find リザード).
 //
 // A pause longer than kTypingPause (or the desktop's keyboard input
 // interval, if longer) starts a new name; an input method composing text

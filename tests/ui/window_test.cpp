@@ -807,7 +807,7 @@ void WindowTest::romajiAsAJapanesePlayerTypesIt_data() {
     }
     row("a doubled vowel", ja, {"rizaado"}, "リザード");
     row("a hyphen for the long vowel", ja, {"riza-do"}, "リザード");
-    row("a long vowel left out", ja, {"rizado"}, "リザード");
+    row("a long vowel left out reads as no name: the one found stays", ja, {"rizado"}, "リザード");
     row("a doubled consonant", ja, {"kamekkusu"}, "カメックス");
     row("gengaa", ja, {"gengaa"}, "ゲンガー");
     row("nn", ja, {"genngaa"}, "ゲンガー");
