@@ -9,7 +9,8 @@
 // The goal: BM_OrvaneWindow at most 2 times BM_BareWindow. For reference,
 // BM_PlainLabels is the bare window with one plain label for each control of
 // the real one, at the same place and equally shown or hidden: the cost of
-// the widgets themselves.
+// the widgets themselves. BM_OrvaneWindowJapanese is the real window in
+// Japanese, whose species list has the most names to find each row by.
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -20,6 +21,7 @@
 #include <QMainWindow>
 #include <QTest>
 
+#include "ui/language.h"
 #include "ui/orvaneform.h"
 
 namespace {
@@ -59,6 +61,12 @@ int main(int argc, char** argv) {
         });
     });
     benchmark::RegisterBenchmark("BM_OrvaneWindow", BM_OrvaneWindow);
+    // The Japanese window: its list carries the most further names to type.
+    benchmark::RegisterBenchmark("BM_OrvaneWindowJapanese", [](benchmark::State& state) {
+        orvane::i18n::Use(orvane::Language::Japanese);
+        BM_OrvaneWindow(state);
+        orvane::i18n::Use(orvane::Language::English);
+    });
 
     std::vector<std::pair<QRect, bool>> controls;
     {

@@ -15,7 +15,9 @@ namespace {
 // the names in Japanese, German, French, Italian, Spanish and Korean, and the
 // Japanese name's romanisation. Special Attack and Special Defense are the two
 // separate stats of the second-generation games. The other languages' names
-// are PokeAPI's (data/v2/csv/pokemon_species_names.csv, BSD-3-Clause).
+// are PokeAPI's (data/v2/csv/pokemon_species_names.csv, BSD-3-Clause), but
+// for two Korean names: PokeAPI has the later games' 슈륙챙이 (#61) and 덩쿠리
+// (#114), the Korean Gold and Silver show 수륙챙이 and 덩구리.
 // clang-format off
 constexpr std::array<SpeciesEntry, kSpeciesCount> kTable = {{
     {"Bulbasaur", {49, 49, 65, 65, 45}, {"フシギダネ", "Bisasam", "Bulbizarre", "Bulbasaur", "Bulbasaur", "이상해씨"}, "Fushigidane"},
@@ -78,7 +80,7 @@ constexpr std::array<SpeciesEntry, kSpeciesCount> kTable = {{
     {"Growlithe", {70, 45, 70, 50, 60}, {"ガーディ", "Fukano", "Caninos", "Growlithe", "Growlithe", "가디"}, "Gardie"},
     {"Arcanine", {110, 80, 100, 80, 95}, {"ウインディ", "Arkani", "Arcanin", "Arcanine", "Arcanine", "윈디"}, "Windie"},
     {"Poliwag", {50, 40, 40, 40, 90}, {"ニョロモ", "Quapsel", "Ptitard", "Poliwag", "Poliwag", "발챙이"}, "Nyoromo"},
-    {"Poliwhirl", {65, 65, 50, 50, 90}, {"ニョロゾ", "Quaputzi", "Têtarte", "Poliwhirl", "Poliwhirl", "슈륙챙이"}, "Nyorozo"},
+    {"Poliwhirl", {65, 65, 50, 50, 90}, {"ニョロゾ", "Quaputzi", "Têtarte", "Poliwhirl", "Poliwhirl", "수륙챙이"}, "Nyorozo"},
     {"Poliwrath", {85, 95, 70, 90, 70}, {"ニョロボン", "Quappo", "Tartard", "Poliwrath", "Poliwrath", "강챙이"}, "Nyorobon"},
     {"Abra", {20, 15, 105, 55, 90}, {"ケーシィ", "Abra", "Abra", "Abra", "Abra", "캐이시"}, "Casey"},
     {"Kadabra", {35, 30, 120, 70, 105}, {"ユンゲラー", "Kadabra", "Kadabra", "Kadabra", "Kadabra", "윤겔라"}, "Yungerer"},
@@ -131,7 +133,7 @@ constexpr std::array<SpeciesEntry, kSpeciesCount> kTable = {{
     {"Rhyhorn", {85, 95, 30, 30, 25}, {"サイホーン", "Rihorn", "Rhinocorne", "Rhyhorn", "Rhyhorn", "뿔카노"}, "Sihorn"},
     {"Rhydon", {130, 120, 45, 45, 40}, {"サイドン", "Rizeros", "Rhinoféros", "Rhydon", "Rhydon", "코뿌리"}, "Sidon"},
     {"Chansey", {5, 5, 35, 105, 50}, {"ラッキー", "Chaneira", "Leveinard", "Chansey", "Chansey", "럭키"}, "Lucky"},
-    {"Tangela", {55, 115, 100, 40, 60}, {"モンジャラ", "Tangela", "Saquedeneu", "Tangela", "Tangela", "덩쿠리"}, "Monjara"},
+    {"Tangela", {55, 115, 100, 40, 60}, {"モンジャラ", "Tangela", "Saquedeneu", "Tangela", "Tangela", "덩구리"}, "Monjara"},
     {"Kangaskhan", {95, 80, 40, 80, 90}, {"ガルーラ", "Kangama", "Kangourex", "Kangaskhan", "Kangaskhan", "캥카"}, "Garura"},
     {"Horsea", {40, 70, 70, 25, 60}, {"タッツー", "Seeper", "Hypotrempe", "Horsea", "Horsea", "쏘드라"}, "Tattu"},
     {"Seadra", {65, 95, 95, 45, 85}, {"シードラ", "Seemon", "Hypocéan", "Seadra", "Seadra", "시드라"}, "Seadra"},

@@ -20,7 +20,7 @@ orvane_ensure_packages() {
     if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
         echo "This is not a Debian-like system, so nothing is installed automatically."
         echo "Install these (or your system's equivalents) and run again: CMake 3.25 or newer, a C++20"
-        echo "compiler, Qt 6 Widgets and Svg development files, GoogleTest, Google Benchmark: $*"
+        echo "compiler, Qt 6 Widgets and Svg development files, ICU, GoogleTest, Google Benchmark: $*"
         return 0
     fi
     local missing
@@ -48,9 +48,10 @@ orvane_jobs() {
 
 # What building the tool needs (qt6-tools-dev: CMake's Qt Linguist functions;
 # qt6-l10n-tools: lupdate and lrelease; qt6-translations-l10n: Qt's own
-# translations, compiled in).
+# translations, compiled in; libicu-dev: ICU, which reads romaji typed in the
+# Japanese window as kana).
 ORVANE_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libicu-dev)
 # What the test suite needs besides (file: CPack reads the package's binaries
 # with it; locales: the sources of the locales the number test builds; Xvfb,
 # D-Bus, AT-SPI and its Python client: the accessibility test; reuse and

@@ -32,6 +32,7 @@
 #include "ui/announcer.h"
 #include "ui/commandbutton.h"
 #include "ui/language.h"
+#include "ui/namesearch.h"
 #include "ui/optionbutton.h"
 #include "ui/specieslist.h"
 #include "ui/wholeitemsmenu.h"
@@ -406,13 +407,14 @@ void OrvaneForm::setFocusOrder() {
 void OrvaneForm::loadSteps() {
     centreOnScreen();
     pokemoncmb_->addItems(SpeciesNameList());
-    if (i18n::Current() == Language::Japanese) {
-        // Japanese players may also type a name in Latin letters, romanised.
-        for (std::size_t row = 0; row < kSpeciesCount; ++row) {
-            pokemoncmb_->setItemData(static_cast<int>(row), QStringList{i18n::FromUtf8(SpeciesTable()[row].romanised)},
-                                     SpeciesList::kSearchKeysRole);
-        }
-    }
+    // The further names a player of the language may type for a row.
+    pokemoncmb_->setSearchKeys([language = i18n::Current()](int row) {
+        return row >= 0 && static_cast<std::size_t>(row) < kSpeciesCount
+                   ? SpeciesSearchKeys(language, static_cast<std::size_t>(row))
+                   : QStringList();
+    });
+    // Japanese players type a name in Latin letters as its romaji too.
+    pokemoncmb_->setReadsRomaji(i18n::Current() == Language::Japanese);
     pokemoncmb_->setCurrentIndex(-1);
     SimpleBoolean_ = true;
     Option1_[0]->setChecked(true);

@@ -25,6 +25,7 @@ class QRadioButton;
 namespace orvane {
 
 class Announcer;
+class SpeciesList;
 
 class OrvaneForm : public QMainWindow {
     Q_OBJECT
@@ -79,7 +80,7 @@ private:
     void describeRows(const DvPossibilities& dvs);
 
     QLabel* pokemonlbl_ = nullptr;
-    QComboBox* pokemoncmb_ = nullptr;
+    SpeciesList* pokemoncmb_ = nullptr;
     QLabel* levellbl_ = nullptr;
     QLineEdit* leveltxt_ = nullptr;
     std::array<QRadioButton*, 2> Option1_{};

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/specieslist.h"
 
+#include "ui/namesearch.h"
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -19,31 +22,6 @@ namespace {
 qint64 SteadyMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// A name as it is compared. The kana's voicing marks (dakuten and
-// handakuten) are kept and composed again with their kana, so that "ハ" is
-// neither "バ" nor "パ"; composing also makes Hangul syllables whole again.
-QString Folded(const QString& name) {
-    constexpr char16_t kVoicedMark = u'\u3099';
-    constexpr char16_t kSemiVoicedMark = u'\u309a';
-    const QString decomposed = name.normalized(QString::NormalizationForm_KD);
-    QString plain;
-    plain.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (!c.isMark() || c == kVoicedMark || c == kSemiVoicedMark) {
-            plain.append(c);
-        }
-    }
-    QString folded = plain.normalized(QString::NormalizationForm_C).toCaseFolded();
-    // Hiragana (ぁ ... ゖ, and the iteration marks ゝ ゞ) as their katakana.
-    for (QChar& c : folded) {
-        const char16_t u = c.unicode();
-        if ((u >= u'\u3041' && u <= u'\u3096') || u == u'\u309d' || u == u'\u309e') {
-            c = QChar(static_cast<char16_t>(u + 0x60));
-        }
-    }
-    return folded;
 }
 
 // A key that only changes what the next key types.
@@ -106,6 +84,15 @@ SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent), clock_(&SteadyMil
     // Japanese and Korean are typed through an input method, which sends
     // its text only to a widget that takes it.
     setAttribute(Qt::WA_InputMethodEnabled);
+    // The names as compared are folded once, as the first name is typed,
+    // and again after the items change.
+    const auto forget = [this] { folded_.clear(); };
+    connect(model(), &QAbstractItemModel::dataChanged, this, forget);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, forget);
+    connect(model(), &QAbstractItemModel::modelReset, this, forget);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, forget);
 }
 
 void SpeciesList::usePlainList() {
@@ -165,12 +152,37 @@ void SpeciesList::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
-bool SpeciesList::startsWith(int index, const QString& folded) const {
-    if (Folded(itemText(index)).startsWith(folded)) {
-        return true;
+void SpeciesList::setReadsRomaji(bool reads) {
+    readsRomaji_ = reads;
+}
+
+void SpeciesList::setSearchKeys(SearchKeys keys) {
+    searchKeys_ = std::move(keys);
+    folded_.clear();
+}
+
+const QStringList& SpeciesList::foldedNames(int index) const {
+    if (folded_.size() != static_cast<std::size_t>(count())) {
+        folded_.clear();
+        folded_.reserve(static_cast<std::size_t>(count()));
+        for (int i = 0; i < count(); ++i) {
+            QStringList names{SearchFolded(itemText(i))};
+            QStringList keys = itemData(i, kSearchKeysRole).toStringList();
+            if (searchKeys_) {
+                keys += searchKeys_(i);
+            }
+            for (const QString& key : keys) {
+                names.append(SearchFolded(key));
+            }
+            folded_.push_back(std::move(names));
+        }
     }
-    const QStringList keys = itemData(index, kSearchKeysRole).toStringList();
-    return std::any_of(keys.begin(), keys.end(), [&](const QString& key) { return Folded(key).startsWith(folded); });
+    return folded_[static_cast<std::size_t>(index)];
+}
+
+bool SpeciesList::startsWith(int index, const QString& folded) const {
+    const QStringList& names = foldedNames(index);
+    return std::any_of(names.begin(), names.end(), [&](const QString& name) { return name.startsWith(folded); });
 }
 
 void SpeciesList::search(const QString& text) {
@@ -179,15 +191,34 @@ void SpeciesList::search(const QString& text) {
     }
     lastKey_ = clock_();
     typed_ += text;
-    const QString name = Folded(typed_);
+    const QString name = SearchFolded(typed_);
     if (name.isEmpty()) {
         return;
     }
-    for (int i = 0; i < count(); ++i) {
-        if (startsWith(i, name)) {
-            setCurrentIndex(i);
-            return;
+    QStringList typedAs{name};
+    if (readsRomaji_) {
+        typedAs += RomajiReadings(typed_);
+    }
+    // The ways to read what has been typed, the first preferred ("rizaadon"
+    // as リザードン before リザード-and-an-n-waiting).
+    const auto select = [&](auto matches) {
+        for (const QString& typed : typedAs) {
+            for (int i = 0; i < count(); ++i) {
+                const QStringList& item = foldedNames(i);
+                if (std::any_of(item.begin(), item.end(),
+                                [&](const QString& itemName) { return matches(itemName, typed); })) {
+                    setCurrentIndex(i);
+                    return true;
+                }
+            }
         }
+        return false;
+    };
+    // A whole name first ("Mew", not "Mewtwo"), then the first that starts
+    // with what has been typed.
+    if (select([](const QString& itemName, const QString& typed) { return itemName == typed; }) ||
+        select([](const QString& itemName, const QString& typed) { return itemName.startsWith(typed); })) {
+        return;
     }
     // The same letter again: the next item that starts with it, round the list.
     const QString letter = name.left(1);

@@ -5,22 +5,25 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace orvane {
 
 // A pick-only drop-down list in which typing a name selects it while the list
-// is closed, spaces and punctuation included ("Nidoran Female", "Mr. Mime",
-// "Farfetch'd"): each key, and each text an input method commits, extends
-// the name typed so far, and the first item that starts with it is selected.
-// An item is found by its text and by each name in its kSearchKeysRole data
-// (a Japanese name's romanisation, "Hitokage" for ヒトカゲ). Both sides are
-// compared folded: compatibility forms as their plain letters (NFKD: the
-// full-width "２" is a "2", half-width katakana are katakana), accents left
-// out ("Salameche" finds "Salamèche"; the kana's voicing marks stay, "ハ" is
-// not "バ"), hiragana as katakana, and letter case ignored by Unicode's case
-// folding.
+// is closed: each key, and each text an input method commits, extends the
+// name typed so far. When that is a whole name, that item is selected ("Mew",
+// though "Mewtwo" comes first), else the first item that starts with it
+// ("Mewt"). An item is found by its text and by its further names, those in
+// its kSearchKeysRole data and those setSearchKeys() gives (a Japanese name's
+// romanisation, "Hitokage" for ヒトカゲ; "Nidoran m" for Nidoran♂). Both
+// sides are compared as
+// SearchFolded() folds them: letter case, accents, width, hiragana and
+// katakana, long vowels, and the spaces and punctuation left out. With
+// setReadsRomaji(), Latin letters are also read as the romaji of kana names
+// ("rizaado" and "riza-do" find リザード).
 //
 // A pause longer than kTypingPause (or the desktop's keyboard input
 // interval, if longer) starts a new name; an input method composing text
@@ -55,6 +58,15 @@ public:
     // Measures the pauses on `clock` instead of the system's steady clock.
     void setClock(Clock clock);
 
+    // Whether Latin letters typed are also read as romaji (off at first).
+    void setReadsRomaji(bool reads);
+
+    // The further names that find the item at an index, besides those in its
+    // kSearchKeysRole data; asked for each item once, as the first name is
+    // typed, so that a list nobody types into never makes them.
+    using SearchKeys = std::function<QStringList(int index)>;
+    void setSearchKeys(SearchKeys keys);
+
     void showPopup() override;
 
 protected:
@@ -63,6 +75,8 @@ protected:
 
 private:
     [[nodiscard]] bool searchUnderWay() const;
+    // The item's text and further names, folded.
+    [[nodiscard]] const QStringList& foldedNames(int index) const;
     [[nodiscard]] bool startsWith(int index, const QString& folded) const;
     void search(const QString& text);
     void usePlainList();
@@ -70,6 +84,9 @@ private:
     Clock clock_;
     QString typed_;
     qint64 lastKey_ = 0;  // on clock_
+    bool readsRomaji_ = false;
+    SearchKeys searchKeys_;
+    mutable std::vector<QStringList> folded_;  // by index, made when first needed
 };
 
 }  // namespace orvane

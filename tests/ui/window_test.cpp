@@ -14,11 +14,19 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+
+#if ORVANE_TEST_ICU
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+#endif
 
 #include "engine/species.h"
 #include "ui/language.h"
+#include "ui/namesearch.h"
 #include "ui/specieslist.h"
 #include "window_fixture.h"
 
@@ -195,6 +203,19 @@ private slots:
     void howLongAPauseIs();
     void typingANameInEveryLanguage_data();
     void typingANameInEveryLanguage();
+    void aWholeNameWinsOverALongerOne_data();
+    void aWholeNameWinsOverALongerOne();
+    void theSexAsEachLanguageSaysIt_data();
+    void theSexAsEachLanguageSaysIt();
+    void separatorsAndApostrophesAreOptional_data();
+    void separatorsAndApostrophesAreOptional();
+    void romajiAsAJapanesePlayerTypesIt_data();
+    void romajiAsAJapanesePlayerTypesIt();
+    void theKoreanGamesOwnNames_data();
+    void theKoreanGamesOwnNames();
+    void everyNameTypedWholeSelectsItsRow_data();
+    void everyNameTypedWholeSelectsItsRow();
+    void everyJapaneseNameTypedAsItsRomaji();
     void keysWhileTypingAName_data();
     void keysWhileTypingAName();
     void theClosedListTakesInputMethodText();
@@ -227,6 +248,7 @@ private:
     void openIn(orvane::Language language);
     void typeAtPace(const QString& text);
     void type(const QStringList& steps);
+    void typedSelects();
 
     WindowFixture f;
     TypingClock clock_;
@@ -515,7 +537,7 @@ void WindowTest::typingANameSelectsIt_data() {
                              << "Porygon 2";
     QTest::newRow("the first that starts so") << "Pory"
                                               << "Porygon";
-    QTest::newRow("no such name keeps the last found") << "Mewx"
+    QTest::newRow("no such name keeps the last found") << "Mewtx"
                                                        << "Mewtwo";
     QTest::newRow("a name that starts so, not one that holds it") << "Do"
                                                                   << "Doduo";
@@ -640,6 +662,12 @@ void WindowTest::typingANameInEveryLanguage_data() {
 }
 
 void WindowTest::typingANameInEveryLanguage() {
+    typedSelects();
+}
+
+// The body of the tests whose rows say a language, the steps typed as type()
+// takes them, and the item then selected.
+void WindowTest::typedSelects() {
     QFETCH(int, language);
     QFETCH(QStringList, steps);
     QFETCH(QString, selected);
@@ -651,6 +679,274 @@ void WindowTest::typingANameInEveryLanguage() {
     WindowState after = f.state();
     before.species = after.species;
     QCOMPARE(after, before);
+}
+
+namespace {
+
+// The columns of the tests that typedSelects() runs, and a row of them.
+void TypedSelectsColumns() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("steps");  // as type() takes them
+    QTest::addColumn<QString>("selected");
+}
+
+void TypedSelectsRow(const char* name, orvane::Language language, const QStringList& steps, const char* selected) {
+    QTest::newRow(name) << static_cast<int>(language) << steps << QString::fromUtf8(selected);
+}
+
+}  // namespace
+
+// What has been typed is a whole name: that name, though a longer one that
+// starts with it comes first; typing on reaches the longer one.
+void WindowTest::aWholeNameWinsOverALongerOne_data() {
+    using orvane::Language;
+    TypedSelectsColumns();
+    const auto row = TypedSelectsRow;
+    row("en: Mew, not Mewtwo", Language::English, {"Mew"}, "Mew");
+    row("en: typing on reaches Mewtwo", Language::English, {"Mewt"}, "Mewtwo");
+    row("en: Pidgeot, not Pidgeotto", Language::English, {"Pidgeot"}, "Pidgeot");
+    row("en: typing on reaches Pidgeotto", Language::English, {"Pidgeott"}, "Pidgeotto");
+    row("en: in small letters", Language::English, {"pidgeot"}, "Pidgeot");
+    row("fr: Mélo, not Mélofée", Language::French, {"Mélo"}, "Mélo");
+    row("fr: without its accent", Language::French, {"Melo"}, "Mélo");
+    row("fr: typing on reaches Mélofée", Language::French, {"Melof"}, "Mélofée");
+    row("ja: サンダー, not サンダース", Language::Japanese, {"サンダー"}, "サンダー");
+    row("ja: typing on reaches サンダース", Language::Japanese, {"サンダース"}, "サンダース");
+    row("ja: in hiragana", Language::Japanese, {"さんだー"}, "サンダー");
+    row("ja: ミュウ, not ミュウツー", Language::Japanese, {"ミュウ"}, "ミュウ");
+    row("ja: through an input method", Language::Japanese,
+        {"compose:み", "compose:みゅ", "compose:みゅう", "commit:ミュウ"}, "ミュウ");
+    row("ja: committed kana by kana", Language::Japanese, {"commit:ミュ", "commit:ウ"}, "ミュウ");
+    row("ja: typing on reaches ミュウツー", Language::Japanese, {"commit:ミュウ", "commit:ツ"}, "ミュウツー");
+    row("ko: 뮤, not 뮤츠", Language::Korean, {"뮤"}, "뮤");
+    row("ko: committed", Language::Korean, {"compose:ㅁ", "compose:뮤", "commit:뮤"}, "뮤");
+    row("ko: typing on reaches 뮤츠", Language::Korean, {"commit:뮤", "commit:츠"}, "뮤츠");
+    row("ko: 삐, not 삐삐", Language::Korean, {"commit:삐"}, "삐");
+    row("ko: 삐삐", Language::Korean, {"commit:삐", "commit:삐"}, "삐삐");
+}
+
+void WindowTest::aWholeNameWinsOverALongerOne() {
+    typedSelects();
+}
+
+// Nidoran's sex in the language's own letter or word after the name, with or
+// without a space, and by its sign.
+void WindowTest::theSexAsEachLanguageSaysIt_data() {
+    using orvane::Language;
+    TypedSelectsColumns();
+    const auto row = TypedSelectsRow;
+    row("en: the sign", Language::English, {"Nidoran♂"}, "Nidoran Male");
+    row("en: the letter", Language::English, {"Nidoran f"}, "Nidoran Female");
+    row("de: m", Language::German, {"Nidoran m"}, "Nidoran♂");
+    row("de: m without the space", Language::German, {"nidoranm"}, "Nidoran♂");
+    row("de: w", Language::German, {"Nidoran w"}, "Nidoran♀");
+    row("de: männlich", Language::German, {"Nidoran männlich"}, "Nidoran♂");
+    row("de: mannlich", Language::German, {"Nidoran mannlich"}, "Nidoran♂");
+    row("de: weiblich", Language::German, {"Nidoran weiblich"}, "Nidoran♀");
+    row("de: the sign", Language::German, {"Nidoran♂"}, "Nidoran♂");
+    row("fr: m", Language::French, {"Nidoran m"}, "Nidoran♂");
+    row("fr: mâle", Language::French, {"Nidoran mâle"}, "Nidoran♂");
+    row("fr: male", Language::French, {"Nidoranmale"}, "Nidoran♂");
+    row("fr: f", Language::French, {"Nidoran f"}, "Nidoran♀");
+    row("fr: femelle", Language::French, {"Nidoran femelle"}, "Nidoran♀");
+    row("it: m", Language::Italian, {"Nidoran m"}, "Nidoran♂");
+    row("it: maschio", Language::Italian, {"Nidoran maschio"}, "Nidoran♂");
+    row("it: f", Language::Italian, {"Nidoranf"}, "Nidoran♀");
+    row("it: femmina", Language::Italian, {"Nidoran femmina"}, "Nidoran♀");
+    row("es: m", Language::Spanish, {"Nidoran m"}, "Nidoran♂");
+    row("es: macho", Language::Spanish, {"Nidoran macho"}, "Nidoran♂");
+    row("es: h", Language::Spanish, {"Nidoran h"}, "Nidoran♀");
+    row("es: hembra", Language::Spanish, {"Nidoranhembra"}, "Nidoran♀");
+    row("es: the sign", Language::Spanish, {"Nidoran♂"}, "Nidoran♂");
+    row("ja: オス", Language::Japanese, {"ニドランオス"}, "ニドラン♂");
+    row("ja: めす in hiragana", Language::Japanese, {"commit:にどらん", "commit:めす"}, "ニドラン♀");
+    row("ja: osu in romaji", Language::Japanese, {"nidoran osu"}, "ニドラン♂");
+    row("ja: mesu in romaji", Language::Japanese, {"Nidoranmesu"}, "ニドラン♀");
+    row("ja: the sign", Language::Japanese, {"ニドラン♂"}, "ニドラン♂");
+    row("ko: 수", Language::Korean, {"commit:니드런", "commit:수"}, "니드런♂");
+    row("ko: 암 after a space", Language::Korean, {"commit:니드런", "commit:\u3000", "commit:암"}, "니드런♀");
+    row("ko: 수컷", Language::Korean, {"니드런수컷"}, "니드런♂");
+    row("ko: the sign", Language::Korean, {"니드런♂"}, "니드런♂");
+}
+
+void WindowTest::theSexAsEachLanguageSaysIt() {
+    typedSelects();
+}
+
+// Spaces, hyphens, full stops and both apostrophes may be typed or left out.
+void WindowTest::separatorsAndApostrophesAreOptional_data() {
+    using orvane::Language;
+    TypedSelectsColumns();
+    const auto row = TypedSelectsRow;
+    row("en: no hyphen", Language::English, {"hooh"}, "Ho-oh");
+    row("en: a space for the hyphen", Language::English, {"Ho Oh"}, "Ho-oh");
+    row("en: no space before the digit", Language::English, {"Porygon2"}, "Porygon 2");
+    row("en: the whole shorter name", Language::English, {"Porygon"}, "Porygon");
+    row("en: no full stop", Language::English, {"Mr Mime"}, "Mr. Mime");
+    row("en: neither full stop nor space", Language::English, {"mrmime"}, "Mr. Mime");
+    row("en: no apostrophe", Language::English, {"Farfetchd"}, "Farfetch'd");
+    row("en: the typographic apostrophe", Language::English, {"Farfetch’d"}, "Farfetch'd");
+    row("de: a space for the hyphen", Language::German, {"Ho Oh"}, "Ho-Oh");
+    row("de: no hyphen", Language::German, {"HoOh"}, "Ho-Oh");
+    row("fr: no full stop", Language::French, {"M Mime"}, "M. Mime");
+    row("fr: nothing between", Language::French, {"MMime"}, "M. Mime");
+    row("it: no apostrophe", Language::Italian, {"Farfetchd"}, "Farfetch’d");
+    row("es: a space before the digit", Language::Spanish, {"Porygon 2"}, "Porygon2");
+    row("es: a committed full-width space", Language::Spanish, {"commit:Ho", "commit:\u3000", "commit:Oh"}, "Ho-Oh");
+    row("ja: a space before the digit", Language::Japanese, {"commit:ポリゴン", "commit:\u3000", "commit:２"},
+        "ポリゴン２");
+}
+
+void WindowTest::separatorsAndApostrophesAreOptional() {
+    typedSelects();
+}
+
+// Latin letters in the Japanese window: a kana name's romaji as an input
+// method reads it, the usual romanisation, and else the English name.
+void WindowTest::romajiAsAJapanesePlayerTypesIt_data() {
+    using orvane::Language;
+    TypedSelectsColumns();
+    const auto row = TypedSelectsRow;
+    const Language ja = Language::Japanese;
+    row("the usual romanisation", ja, {"Lizardo"}, "リザード");
+    row("the usual romanisation, Kamex", ja, {"kamex"}, "カメックス");
+    row("the English name", ja, {"charmander"}, "ヒトカゲ");
+    if (!orvane::ReadsRomaji()) {
+        return;
+    }
+    row("a doubled vowel", ja, {"rizaado"}, "リザード");
+    row("a hyphen for the long vowel", ja, {"riza-do"}, "リザード");
+    row("a long vowel left out reads as no name: the one found stays", ja, {"rizado"}, "リザード");
+    row("a doubled consonant", ja, {"kamekkusu"}, "カメックス");
+    row("gengaa", ja, {"gengaa"}, "ゲンガー");
+    row("nn", ja, {"genngaa"}, "ゲンガー");
+    row("a final nn", ja, {"porigonn"}, "ポリゴン");
+    row("a final n", ja, {"porigon"}, "ポリゴン");
+    row("a digit after n", ja, {"porigon2"}, "ポリゴン２");
+    row("small kana", ja, {"myuutsuu"}, "ミュウツー");
+    row("small kana, hyphens", ja, {"myu-tsu-"}, "ミュウツー");
+    row("a whole name before a longer one", ja, {"sandaa"}, "サンダー");
+    row("the longer one", ja, {"sandaasu"}, "サンダース");
+    row("ou for おう", ja, {"houou"}, "ホウオウ");
+    row("oo for おう", ja, {"hoooo"}, "ホウオウ");
+    row("o- for おう", ja, {"ho-o-"}, "ホウオウ");
+    row("oo for おー", ja, {"hoohoo"}, "ホーホー");
+    row("ou for おー", ja, {"houhou"}, "ホーホー");
+    row("Hepburn fu, shi", ja, {"fushigidane"}, "フシギダネ");
+    row("Kunrei hu, si", ja, {"husigidane"}, "フシギダネ");
+    row("Hepburn chi", ja, {"chikoriita"}, "チコリータ");
+    row("Kunrei ti", ja, {"tikoriita"}, "チコリータ");
+    row("Hepburn cha", ja, {"pikachuu"}, "ピカチュウ");
+    row("Kunrei tya", ja, {"pikatyuu"}, "ピカチュウ");
+    row("Hepburn tsu", ja, {"tsubotsubo"}, "ツボツボ");
+    row("Kunrei tu", ja, {"tubotubo"}, "ツボツボ");
+    row("Hepburn ji", ja, {"jugon"}, "ジュゴン");
+    row("Kunrei zi", ja, {"zyugon"}, "ジュゴン");
+    row("in capitals", ja, {"RIZAADO"}, "リザード");
+    row("committed in full-width letters", ja, {"commit:ｒｉｚａａｄｏ"}, "リザード");
+    row("a consonant waiting for its vowel", ja, {"rizaad"}, "リザード");
+    row("a doubled consonant waiting for its vowel", ja, {"kamekk"}, "カメックス");
+    row("nn before a vowel", ja, {"nidorannosu"}, "ニドラン♂");
+    row("n' before a vowel", ja, {"nidoran'osu"}, "ニドラン♂");
+    row("hiragana with the doubled vowel", ja, {"りざあど"}, "リザード");
+}
+
+void WindowTest::romajiAsAJapanesePlayerTypesIt() {
+    typedSelects();
+}
+
+// The Korean Gold and Silver's names, shown and typed, and the later games'
+// names of the same two species.
+void WindowTest::theKoreanGamesOwnNames_data() {
+    using orvane::Language;
+    TypedSelectsColumns();
+    const auto row = TypedSelectsRow;
+    row("#61 as the games call it", Language::Korean, {"commit:수륙챙이"}, "수륙챙이");
+    row("#61 as the later games call it", Language::Korean, {"commit:슈륙챙이"}, "수륙챙이");
+    row("#114 as the games call it", Language::Korean, {"commit:덩구리"}, "덩구리");
+    row("#114 as the later games call it", Language::Korean, {"commit:덩쿠", "commit:리"}, "덩구리");
+    row("the English name", Language::Korean, {"charmander"}, "파이리");
+}
+
+void WindowTest::theKoreanGamesOwnNames() {
+    QCOMPARE(f.species()->itemText(60), QStringLiteral("Poliwhirl"));
+    typedSelects();
+    QCOMPARE(f.species()->itemText(60), QStringLiteral("수륙챙이"));
+    QCOMPARE(f.species()->itemText(113), QStringLiteral("덩구리"));
+}
+
+// Every name of every language, committed whole, selects its own row, and so
+// does in Japanese its hiragana: no name is folded into another.
+void WindowTest::everyNameTypedWholeSelectsItsRow_data() {
+    QTest::addColumn<int>("language");
+    for (std::size_t i = 0; i < orvane::kLanguageCount; ++i) {
+        QTest::newRow(orvane::kLanguageCodes[i].data()) << static_cast<int>(i);
+    }
+}
+
+void WindowTest::everyNameTypedWholeSelectsItsRow() {
+    QFETCH(int, language);
+    openIn(static_cast<orvane::Language>(language));
+    const auto& names = orvane::SpeciesNames(static_cast<orvane::Language>(language));
+    for (int row = 0; row < 251; ++row) {
+        QString name = QString::fromUtf8(names[static_cast<std::size_t>(row)]);
+        if (language == static_cast<int>(orvane::Language::Japanese) && row % 2 == 1) {
+            // Every other name as hiragana.
+            for (QChar& c : name) {
+                if (c.unicode() >= u'\u30a1' && c.unicode() <= u'\u30f6') {
+                    c = QChar(static_cast<char16_t>(c.unicode() - 0x60));
+                }
+            }
+        }
+        clock_.wait(TypingPause() + 1);
+        SendInputMethodEvent(f.species(), {}, name);
+        QVERIFY2(f.species()->currentIndex() == row,
+                 qPrintable(name + QStringLiteral(" selects ") + f.species()->currentText()));
+    }
+}
+
+// Every Japanese name typed as the romaji that ICU makes of it, with each
+// long vowel as the doubled vowel and as "-", selects its own row.
+void WindowTest::everyJapaneseNameTypedAsItsRomaji() {
+#if ORVANE_TEST_ICU
+    openIn(orvane::Language::Japanese);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Transliterator> latin(
+        icu::Transliterator::createInstance("Katakana-Latin", UTRANS_FORWARD, status));
+    QVERIFY(U_SUCCESS(status));
+    const auto& names = orvane::SpeciesNames(orvane::Language::Japanese);
+    QStringList failed;
+    for (int row = 0; row < 251; ++row) {
+        icu::UnicodeString text = icu::UnicodeString::fromUTF8(names[static_cast<std::size_t>(row)].data());
+        latin->transliterate(text);
+        std::string utf8;
+        text.toUTF8String(utf8);
+        // ICU writes a long vowel with a macron, "rizādo", and a small kana
+        // alone with a tilde: typed as "~" it is no letter.
+        const QString romanised = QString::fromStdString(utf8).normalized(QString::NormalizationForm_D);
+        QString doubled;
+        QString hyphened;
+        for (const QChar c : romanised) {
+            if (c == u'\u0304') {
+                doubled += doubled.back();
+                hyphened += u'-';
+            } else if (c != u'~') {
+                doubled += c;
+                hyphened += c;
+            }
+        }
+        for (const QString& typed : {doubled, hyphened}) {
+            clock_.wait(TypingPause() + 1);
+            type({typed});
+            if (f.species()->currentIndex() != row) {
+                failed << typed + QStringLiteral(" selects ") + f.species()->currentText();
+            }
+        }
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral(", "))));
+#else
+    QSKIP("built without ICU");
+#endif
 }
 
 // A key that only changes the next one keeps the name going; a list key, and
@@ -724,6 +1020,23 @@ void WindowTest::realKeysOnX_data() {
     row("fr: AltGr for the accented letters", Language::French, "us intl", {"type", "Mélofée"}, "Mélofée", "Mélofée");
     row("fr: dead accents", Language::French, "us intl",
         {"key", "M", "dead_acute", "e", "l", "o", "f", "dead_acute", "e", "e"}, "Mélofée", "Mélofée");
+    row("en: a whole name", Language::English, "us", {"type", "Mew"}, "Mew", "Mew");
+    row("en: no hyphen", Language::English, "us", {"type", "hooh"}, "hooh", "Ho-oh");
+    row("de: the sex's letter", Language::German, "de", {"type", "Nidoran m"}, "Nidoran m", "Nidoran♂");
+    row("de: the sex's word", Language::German, "de", {"type", "Nidoran männlich"}, "Nidoran männlich", "Nidoran♂");
+    row("fr: a whole name, no accent", Language::French, "fr", {"type", "Melo"}, "Melo", "Mélo");
+    row("fr: the sex's word, dead circumflex", Language::French, "fr",
+        {"key", "N", "i", "d", "o", "r", "a", "n", "space", "m", "dead_circumflex", "a", "l", "e"}, "Nidoran mâle",
+        "Nidoran♂");
+    row("fr: no full stop", Language::French, "fr", {"type", "M Mime"}, "M Mime", "M. Mime");
+    row("es: the sex's word", Language::Spanish, "es", {"type", "Nidoran hembra"}, "Nidoran hembra", "Nidoran♀");
+    row("ja: the English name", Language::Japanese, "jp", {"type", "charmander"}, "charmander", "ヒトカゲ");
+    if (orvane::ReadsRomaji()) {
+        row("ja: romaji, a hyphen for the long vowel", Language::Japanese, "jp", {"type", "riza-do"}, "riza-do",
+            "リザード");
+        row("ja: romaji, Kunrei", Language::Japanese, "jp", {"type", "husigidane"}, "husigidane", "フシギダネ");
+    }
+    row("ko: the English name", Language::Korean, "us", {"type", "charmander"}, "charmander", "파이리");
 }
 
 void WindowTest::realKeysOnX() {
