@@ -20,6 +20,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/announcer.h"
 #include "ui/language.h"
+#include "ui/namesearch.h"
 #include "ui/specieslist.h"
 
 using orvane::Language;
@@ -224,7 +225,7 @@ void LanguageTest::speciesListAndStatRowsInTheLanguage() {
             NamesColumn(QStringLiteral(":/tests/species-names.tsv"), QStringLiteral("ja-Latn"));
         QStringList keys;
         for (int i = 0; i < f.species()->count(); ++i) {
-            const QStringList found = f.species()->itemData(i, orvane::SpeciesList::kSearchKeysRole).toStringList();
+            const QStringList found = orvane::SpeciesSearchKeys(Language::Japanese, static_cast<std::size_t>(i));
             keys << (found.contains(romanised.value(i)) ? romanised.value(i) : found.join(QLatin1Char('|')));
         }
         QCOMPARE(keys, romanised);

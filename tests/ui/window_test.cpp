@@ -637,7 +637,8 @@ void WindowTest::typingANameInEveryLanguage_data() {
     row("fr: no romanised Japanese names", Language::French, {"zeni"}, "Zarbi");
     row("it: no romanised Japanese names", Language::Italian, {"zeni"}, "Zubat");
     row("es: no romanised Japanese names", Language::Spanish, {"zeni"}, "Zubat");
-    row("ko: no romanised Japanese names", Language::Korean, {"zeni"}, "");
+    // In Korean Latin letters find the English name: "z" finds Zubat, and "zeni" no more.
+    row("ko: no romanised Japanese names", Language::Korean, {"zeni"}, "주뱃");
 
     row("fr: with its accent", Language::French, {"Salamèche"}, "Salamèche");
     row("fr: without its accent", Language::French, {"Salameche"}, "Salamèche");
