@@ -15,7 +15,9 @@
 #include <QtTest>
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/species.h"
 #include "ui/language.h"
@@ -203,6 +205,8 @@ private slots:
     void keysThatOpenTheSpeciesList_data();
     void keysThatOpenTheSpeciesList();
     void freshCalculationThenNarrowing();
+    void numbersAnInputMethodTypesFullWidth_data();
+    void numbersAnInputMethodTypesFullWidth();
     void narrowingRightAfterStartShowsNothing();
     void fullyTrainedRightAfterStart();
     void refusedRequestShowsItsMessageAndChangesNothing_data();
@@ -799,6 +803,71 @@ void WindowTest::freshCalculationThenNarrowing() {
     f.enter(kBulbasaurAt10);
     f.click(f.calculate());
     QCOMPARE(f.rows(), kBulbasaurAt10Wild);
+}
+
+// The number boxes tell input methods that they take numbers. A Japanese
+// input method in its usual (hiragana) mode types digits, signs and the full
+// stop full-width, "１０" for 10, and commits them: every box reads them as
+// their plain forms, in every language.
+void WindowTest::numbersAnInputMethodTypesFullWidth_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("complex");
+    QTest::addColumn<QString>("level");
+    const QString tenWithStop = QStringLiteral("１０。０");  // the ideographic full stop
+    for (int i = 0; i < static_cast<int>(orvane::kLanguageCount); ++i) {
+        const std::string code(orvane::kLanguageCodes[static_cast<std::size_t>(i)]);
+        QTest::newRow((code + ": simple").c_str()) << i << false << QStringLiteral("１０");
+    }
+    QTest::newRow("ja: complex") << static_cast<int>(orvane::Language::Japanese) << true << QStringLiteral("１０");
+    QTest::newRow("ja: ideographic full stop") << static_cast<int>(orvane::Language::Japanese) << false << tenWithStop;
+    QTest::newRow("ko: full-width full stop")
+        << static_cast<int>(orvane::Language::Korean) << true << QStringLiteral("＋１０．０");
+}
+
+void WindowTest::numbersAnInputMethodTypesFullWidth() {
+    QFETCH(int, language);
+    QFETCH(bool, complex);
+    QFETCH(QString, level);
+    openIn(static_cast<orvane::Language>(language));
+    const auto fullWidth = [](const QString& plain) {
+        QString wide;
+        for (const QChar c : plain) {
+            wide += c.isDigit() ? QChar(static_cast<char16_t>(u'０' + c.digitValue())) : c;
+        }
+        return wide;
+    };
+    const auto commit = [](QLineEdit* box, const QString& text) {
+        box->clear();
+        SendInputMethodEvent(box, {}, text);
+        QCOMPARE(box->text(), text);
+    };
+    std::vector<QLineEdit*> boxes = {f.level()};
+    for (int k = 0; k < 5; ++k) {
+        boxes.push_back(f.stat(k));
+        boxes.push_back(f.effort(k));
+    }
+    for (QLineEdit* box : boxes) {
+        QVERIFY2(box->inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhFormattedNumbersOnly,
+                 qPrintable(box->objectName()));
+    }
+    f.species()->setCurrentIndex(0);  // Bulbasaur, in every language
+    if (complex) {
+        f.action("complexmnu")->trigger();
+        for (int k = 0; k < 5; ++k) {
+            commit(f.effort(k), QStringLiteral("２"));  // as wild
+        }
+    }
+    commit(f.level(), level);
+    for (int k = 0; k < 5; ++k) {
+        commit(f.stat(k), fullWidth(kBulbasaurAt10.stats[k]));
+    }
+    f.click(f.calculate());
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(f.rows(), kBulbasaurAt10Wild);
+    // A full-width level out of range is refused as a plain one is.
+    commit(f.level(), QStringLiteral("１０１"));
+    f.click(f.calculate());
+    QCOMPARE(f.messages.size(), 1);
 }
 
 void WindowTest::narrowingRightAfterStartShowsNothing() {
