@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -48,19 +49,20 @@ char PlainForm(std::string_view text, std::size_t i) {
     }
 }
 
-// `text` with each full-width character of PlainForm as its plain form.
-std::string Folded(std::string_view text) {
-    std::string folded;
-    folded.reserve(text.size());
+// Writes `text` to `out` with each full-width character of PlainForm as its
+// plain form, and returns how many characters it wrote: never more than
+// `text` holds.
+std::size_t FoldInto(std::string_view text, char* out) {
+    std::size_t written = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (const char plain = PlainForm(text, i); plain != 0) {
-            folded += plain;
+            out[written++] = plain;
             i += 2;
         } else {
-            folded += text[i];
+            out[written++] = text[i];
         }
     }
-    return folded;
+    return written;
 }
 
 double ReadPlainNumber(std::string_view text);
@@ -72,7 +74,14 @@ double ReadNumber(std::string_view text) {
     if (text.find_first_of("\xe3\xef") == std::string_view::npos) {
         return ReadPlainNumber(text);
     }
-    return ReadPlainNumber(Folded(text));
+    // A box's text is short: folded on the stack, without an allocation.
+    constexpr std::size_t kShort = 128;
+    if (text.size() <= kShort) {
+        std::array<char, kShort> folded;  // written before it is read
+        return ReadPlainNumber({folded.data(), FoldInto(text, folded.data())});
+    }
+    std::string folded(text.size(), '\0');
+    return ReadPlainNumber({folded.data(), FoldInto(text, folded.data())});
 }
 
 namespace {
