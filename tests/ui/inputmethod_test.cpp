@@ -4,6 +4,7 @@
 // Hangul engines, real X keys from xdotool, on the xcb platform. Runs under
 // run_with_ibus.sh, which starts the X server, the D-Bus session and the
 // IBus daemon; each test chooses its engine once the window has the keyboard.
+#include <QFile>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QProcess>
@@ -46,6 +47,24 @@ private:
     QString committed_;
 };
 
+// The last text cursor location that IBus has told its panel (the test's
+// own, tests/ibus_panel.py), in screen pixels; empty before the first.
+QRect ToldCursor() {
+    QFile log(qEnvironmentVariable("ORVANE_IBUS_CURSOR_LOG"));
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.isEmpty()) {
+        return {};
+    }
+    const QStringList numbers = lines.last().split(QLatin1Char(' '));
+    if (numbers.size() != 4) {
+        return {};
+    }
+    return {numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt()};
+}
+
 // The columns of `widget`'s rendering that differ from `blank`'s, or -1.
 int LastInkColumn(const QImage& blank, QWidget* widget) {
     const QImage drawn = widget->grab().toImage();
@@ -87,7 +106,8 @@ private:
 };
 
 void InputMethodTest::initTestCase() {
-    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("IBUS_ADDRESS"),
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("IBUS_ADDRESS") &&
+                 qEnvironmentVariableIsSet("ORVANE_IBUS_CURSOR_LOG"),
              "run through tests/ui/run_with_ibus.sh");
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     const QString setxkbmap = QStandardPaths::findExecutable(QStringLiteral("setxkbmap"));
@@ -174,13 +194,20 @@ void InputMethodTest::anthyComposesANameAtTheList() {
     QVERIFY2(hito >= 0, "nothing of ひと is shown");
     const QRect cursorAtHito = QGuiApplication::inputMethod()->cursorRectangle().toRect();
     QVERIFY(box.contains(cursorAtHito));
+    // IBus is told where its windows open: at the end of ひと, in the box.
+    const auto onScreen = [this](const QRect& rect) {
+        return QRect(f.window->mapToGlobal(rect.topLeft()), rect.size());
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ToldCursor(), onScreen(cursorAtHito), 20000);
     press({QStringLiteral("type"), QStringLiteral("kage")});
     if (QTest::currentTestFailed()) {
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(arrived.composed().contains(QStringLiteral("ひとかげ")), 20000);
     QVERIFY(LastInkColumn(blank, list) > hito);
-    QVERIFY(QGuiApplication::inputMethod()->cursorRectangle().toRect().x() > cursorAtHito.x());
+    const QRect cursorAtHitokage = QGuiApplication::inputMethod()->cursorRectangle().toRect();
+    QVERIFY(box.contains(cursorAtHitokage) && cursorAtHitokage.x() > cursorAtHito.x());
+    QTRY_COMPARE_WITH_TIMEOUT(ToldCursor(), onScreen(cursorAtHitokage), 20000);
     QCOMPARE(f.species()->currentIndex(), -1);
     press({QStringLiteral("key"), QStringLiteral("Return")});
     if (QTest::currentTestFailed()) {
