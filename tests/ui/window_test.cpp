@@ -795,6 +795,11 @@ void WindowTest::theInputMethodFollowsTheComposedText() {
     QInputMethodEvent atStart(QStringLiteral("ひと"), {{QInputMethodEvent::Cursor, 0, 1, {}}});
     QApplication::sendEvent(f.species(), &atStart);
     QCOMPARE(inputMethod->cursorRectangle().toRect().x(), before.x());
+    // Composed text wider than the box: its end stays in view, the cursor in the box.
+    type({QStringLiteral("compose:") + QStringLiteral("ひとかげ").repeated(20)});
+    const QRect atLongEnd = inputMethod->cursorRectangle().toRect();
+    QVERIFY2(box.contains(atLongEnd), qPrintable(QStringLiteral("cursor at %1").arg(atLongEnd.x())));
+    QVERIFY(atLongEnd.x() > box.center().x());
     type({"commit:ひとかげ"});
     QCOMPARE(f.species()->currentText(), QStringLiteral("ヒトカゲ"));
     QCOMPARE(inputMethod->cursorRectangle().toRect().x(), before.x());
