@@ -6,7 +6,8 @@
 //   cmake --preset default && cmake --build --preset default --target engine_bench
 //   build/default/bench/engine_bench
 //
-// The goal: BM_FreshRequest at most 1.5 times BM_FormulaFloor.
+// The goal: BM_FreshRequest at most 1.5 times BM_FormulaFloor (and so
+// BM_FullWidthRequest, the same request typed full-width).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -59,6 +60,32 @@ void BM_FreshRequest(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FreshRequest);
+
+// The same request with its numbers full-width, as a Japanese input method
+// types them in its usual mode ("５７" for 57): they are folded first.
+void BM_FullWidthRequest(benchmark::State& state) {
+    RequestInputs in = TypicalInputs(false);
+    const auto wide = [](const std::string& plain) {
+        std::string text;
+        for (const char c : plain) {
+            text += "\xef\xbc";
+            text += static_cast<char>(0x90 + (c - '0'));  // U+FF10 + the digit
+        }
+        return text;
+    };
+    in.level = wide(in.level);
+    for (std::size_t stat = 0; stat < orvane::kStatCount; ++stat) {
+        in.stats[stat] = wide(in.stats[stat]);
+        in.efforts[stat] = wide(in.efforts[stat]);
+    }
+    std::string pokemon;
+    DvPossibilities dvs;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orvane::CalculationRequest(in, pokemon, dvs));
+        benchmark::DoNotOptimize(dvs);
+    }
+}
+BENCHMARK(BM_FullWidthRequest);
 
 void BM_NarrowingRequest(benchmark::State& state) {
     const RequestInputs in = TypicalInputs(true);

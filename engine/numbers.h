@@ -18,6 +18,14 @@ namespace orvane {
 // "-", ".") reads as 0. The full stop is the decimal point in every locale;
 // exponents and radix prefixes are not read ("1e3" and "0x10" read as 1 and
 // 0). A number too large for a double reads as plus or minus infinity.
+//
+// `text` is UTF-8. What an input method types in its full-width mode (as
+// Japanese input methods do by default) reads as its plain form, as Unicode's
+// compatibility folding (NFKC) has it: the full-width digits "０".."９", signs
+// "＋" and "－", full stop "．" and the ideographic space "　". The
+// ideographic full stop "。" (and its half-width form "｡") is the full stop
+// too: it is what the full stop key types there, and no number holds it
+// otherwise. Nothing else folds: "ー", the kana's long-vowel mark, is no minus.
 double ReadNumber(std::string_view text);
 
 // Rounds to the nearest integer, a value exactly halfway going to the even

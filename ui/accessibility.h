@@ -24,7 +24,10 @@ namespace orvane::accessibility {
 //   (arrow keys, typing), the caret of that text moves to its other end, and
 //   a reader says the new item as the line at the caret.
 // - Menus and their items: a check item (checkable QAction) is a check box,
-//   checked or not, toggled by its action, which closes the menu.
+//   checked or not, toggled by its action, which closes the menu. The menu
+//   bar's items, the menus and their items are named by their captions as
+//   they read: without the "&" and without the bracketed mnemonic that
+//   Japanese and Korean captions carry ("再計算(&R)" is "再計算").
 // - Menus opened by Alt+letter stay open under a screen reader, whose late
 //   Alt would close them.
 //

@@ -174,6 +174,13 @@ void StayUnmaximised(QWidget* window) {
     }
 }
 
+// A box that takes a number: an input method offers digits first (a
+// Japanese one still types them full-width in its usual mode, which the
+// engine reads as plain digits).
+void TakesNumbers(QLineEdit* box) {
+    box->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
+}
+
 // The widest text each kind of box is meant to hold.
 const char* const kWidestLevel = "100";
 const char* const kWidestStat = "999";
@@ -248,6 +255,7 @@ void OrvaneForm::buildControls(QWidget* client) {
     levellbl_ = makeLabel(client, QStringLiteral("levellbl"), tr("Level"), kLevelLabel);
     leveltxt_ = make<QLineEdit>(client, QStringLiteral("leveltxt"), kLevelText, Fit::Texts, {kWidestLevel});
     levellbl_->setBuddy(leveltxt_);
+    TakesNumbers(leveltxt_);
 
     const std::array<QString, 2> optionCaptions = {tr("Wild"), tr("Fully Trained")};
     std::array<OptionButton*, 2> options{};
@@ -291,11 +299,13 @@ void OrvaneForm::buildControls(QWidget* client) {
         stattxt_[k]->setAccessibleName(
             tr("%1 %2", "a box's name: its row, then its column").arg(statName, abilityColumn));
         statlbl_[k]->setBuddy(stattxt_[k]);
+        TakesNumbers(stattxt_[k]);
         efforttxt_[k] =
             make<QLineEdit>(client, Indexed("efforttxt", stat), EffortTextBox(stat), Fit::Texts, {kWidestEffort});
         efforttxt_[k]->setAccessibleName(
             tr("%1 %2", "a box's name: its row, then its column").arg(statName, effortColumn));
         efforttxt_[k]->setEnabled(false);
+        TakesNumbers(efforttxt_[k]);
         for (int dv = 0; dv < kDvCount; ++dv) {
             const auto d = static_cast<std::size_t>(dv);
             // Every row shows the same sixteen numbers: they are measured in the first row only.

@@ -5,10 +5,12 @@
 #include "ui/namesearch.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <chrono>
@@ -149,6 +151,13 @@ void SpeciesList::inputMethodEvent(QInputMethodEvent* event) {
     } else if (!event->preeditString().isEmpty() && searchUnderWay()) {
         lastKey_ = clock_();
     }
+    int cursor = static_cast<int>(event->preeditString().size());
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            cursor = std::clamp(attribute.start, 0, static_cast<int>(event->preeditString().size()));
+        }
+    }
+    compose(event->preeditString(), cursor);
     event->accept();
 }
 
@@ -178,6 +187,84 @@ const QStringList& SpeciesList::foldedNames(int index) const {
         }
     }
     return folded_[static_cast<std::size_t>(index)];
+}
+
+void SpeciesList::compose(const QString& preedit, int cursor) {
+    if (preedit == preedit_ && cursor == preeditCursor_) {
+        return;
+    }
+    preedit_ = preedit;
+    preeditCursor_ = cursor;
+    update();
+    // The toolkit tells the input method where the cursor is only as the
+    // list takes the focus; the composed text moves it.
+    if (hasFocus()) {
+        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+    }
+}
+
+// Where the box shows its text.
+QRect SpeciesList::textField() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
+// The composed text as far as the box shows it: its end, where the cursor
+// usually is, when it is wider than the box.
+QString SpeciesList::shownPreedit() const {
+    return fontMetrics().elidedText(preedit_, Qt::ElideLeft, std::max(textField().width(), 0));
+}
+
+QVariant SpeciesList::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImCursorRectangle: {
+        const QRect field = textField();
+        const QString shown = shownPreedit();
+        // The cursor within what is shown; the part cut off is at the start.
+        const int hidden = static_cast<int>(preedit_.size() - shown.size());
+        const int inShown = std::clamp(preeditCursor_ - hidden, 0, static_cast<int>(shown.size()));
+        const int x = field.left() + fontMetrics().horizontalAdvance(shown.left(inShown));
+        const int height = std::min(fontMetrics().height(), field.height());
+        return QRect(x, field.top() + (field.height() - height) / 2, 1, height);
+    }
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+        return 0;
+    case Qt::ImSurroundingText:
+    case Qt::ImCurrentSelection:
+        return QString();
+    default:
+        return QComboBox::inputMethodQuery(query);
+    }
+}
+
+void SpeciesList::paintEvent(QPaintEvent* event) {
+    if (preedit_.isEmpty()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // As the toolkit draws the box, the composed text in place of the item.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = shownPreedit();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    painter.setFont(underlined);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+// What was composed and not committed is the input method's to end (it
+// commits or drops it as the focus leaves); the box no longer shows it.
+void SpeciesList::focusOutEvent(QFocusEvent* event) {
+    compose({}, 0);
+    QComboBox::focusOutEvent(event);
 }
 
 bool SpeciesList::startsWith(int index, const QString& folded) const {

@@ -37,6 +37,12 @@ namespace orvane {
 // keeps the selection; typing one letter again and again steps through the
 // items that start with it.
 //
+// While an input method composes text (ひと of ひとかげ, before it is
+// committed), the box shows it in place of the chosen item, underlined as a
+// text box shows it (its end in view when it is wider than the box), and
+// tells the input method, at each change, where the text cursor is in it:
+// the input method's own windows (its candidates) open at the box.
+//
 // The open list is a plain list just below the box (above it where the
 // screen has no room below), at most maxVisibleItems() rows tall, with the
 // chosen item in view, in every style: styles that open a pick-only list as
@@ -68,10 +74,13 @@ public:
     void setSearchKeys(SearchKeys keys);
 
     void showPopup() override;
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     [[nodiscard]] bool searchUnderWay() const;
@@ -80,6 +89,9 @@ private:
     [[nodiscard]] bool startsWith(int index, const QString& folded) const;
     void search(const QString& text);
     void usePlainList();
+    void compose(const QString& preedit, int cursor);
+    [[nodiscard]] QRect textField() const;
+    [[nodiscard]] QString shownPreedit() const;
 
     Clock clock_;
     QString typed_;
@@ -87,6 +99,8 @@ private:
     bool readsRomaji_ = false;
     SearchKeys searchKeys_;
     mutable std::vector<QStringList> folded_;  // by index, made when first needed
+    QString preedit_;     // what the input method is composing
+    int preeditCursor_ = 0;
 };
 
 }  // namespace orvane

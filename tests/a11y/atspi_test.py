@@ -474,6 +474,11 @@ def translated(language):
             or None in boxes:
         return
 
+    # The menu and its items, named by their words without the mnemonic that
+    # the language's convention adds ("再計算(&R)" reads "再計算").
+    for role, name in (("menu item", t["Options"]), ("popup menu", t["Options"]), ("check box", t["Recalculate"])):
+        check(find(window, role, name) is not None, f"{role} {name!r}")
+
     # The species list's value: the chosen species by its name in that language.
     check(species.queryText().characterCount == 0, "the species list's text is empty before a choice")
     pick(species, bulbasaur)

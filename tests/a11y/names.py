@@ -20,12 +20,16 @@ WINDOW_WORDS = {
         "species list": "Pokémon",
         "Level": "Level",
         "Calculate DV": "DVs berechnen",
+        "Options": "Optionen",
+        "Recalculate": "Neu berechnen",
     },
     "ja": {
         "locale": "ja_JP.UTF-8",
         "species list": "ポケモン",
         "Level": "レベル",
         "Calculate DV": "個体値を計算",
+        "Options": "オプション",
+        "Recalculate": "再計算モード",
     },
 }
 

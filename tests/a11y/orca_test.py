@@ -449,6 +449,14 @@ def run_translated(s, language):
     voice_of(s, "the refusal's alert", t["too high"], language)
     said(s, "the alert closes", [t["Calculate DV"]], ["Escape"])
 
+    # Options by Alt+O: its first item read by its word, without the
+    # bracketed letter of the mnemonic ("再計算(&R)" is "再計算").
+    if said(s, "Alt+O", [t["Recalculate"]], ["alt+o"]):
+        heard = s.heard()
+        check(not any(f"({letter})" in line for line in heard for letter in "ORSC"),
+              f"Options is read without its mnemonics ({heard})")
+    said(s, "Escape twice", [t["Calculate DV"]], ["Escape", "Escape"], seconds=5)
+
 
 if __name__ == "__main__":
     main()

@@ -36,6 +36,37 @@ TEST(ReadNumber, ReadsTheNumberAtTheStartOfTheText) {
     }
 }
 
+// A Japanese or Korean input method in its usual mode types full-width forms.
+TEST(ReadNumber, FullWidthFormsReadAsTheirPlainForms) {
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"１０", 10},
+        {"０１２３４５６７８９", 123456789},
+        {"６５０２５", 65025},
+        {"１0", 10},            // the two kinds mixed
+        {"－５", -5},           // full-width hyphen-minus
+        {"＋７", 7},            // full-width plus
+        {"４９．５", 49.5},     // full-width full stop
+        {"４９。５", 49.5},     // ideographic full stop, which the full stop key types
+        {"４９｡５", 49.5},      // its half-width form
+        {"　１００", 100},      // ideographic space before the number
+        {"１２ａｂｃ", 12},     // full-width letters end the number
+        {"１，５", 1},          // so does the full-width comma
+        {"ー５", 0},            // the long-vowel mark is no minus
+        {"\xef\xbc", 0},        // a full-width digit cut short
+        {"1\xef\xbc\x91", 11},  // U+FF11 after a plain digit
+        {"1\xef\xbc\x90x", 10},
+        {"\xef\xbc\x9a", 0},  // U+FF1A, the full-width colon
+        {"\xe3\x80", 0},      // an ideographic full stop cut short
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
 TEST(ReadNumber, ExtremeLengths) {
     EXPECT_EQ(ReadNumber("1" + std::string(400, '0')), std::numeric_limits<double>::infinity());
     EXPECT_EQ(ReadNumber("-1" + std::string(400, '0')), -std::numeric_limits<double>::infinity());

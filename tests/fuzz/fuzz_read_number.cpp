@@ -17,6 +17,37 @@ void Require(bool condition) {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+// Whether `text` starts with a character that the number reading folds to
+// its plain form: a full-width digit, sign or full stop, the ideographic
+// full stop (or its half-width form) or the ideographic space, all three
+// bytes long.
+bool StartsFullWidth(const std::string& text) {
+    if (text.size() < 3) {
+        return false;
+    }
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    const auto b1 = static_cast<unsigned char>(text[1]);
+    const auto b2 = static_cast<unsigned char>(text[2]);
+    return (b0 == 0xef && b1 == 0xbc && (b2 == 0x8b || b2 == 0x8d || b2 == 0x8e || (b2 >= 0x90 && b2 <= 0x99))) ||
+           (b0 == 0xef && b1 == 0xbd && b2 == 0xa1) || (b0 == 0xe3 && b1 == 0x80 && (b2 == 0x80 || b2 == 0x82));
+}
+// `text` with its digits, signs and full stops full-width, as an input
+// method types them.
+std::string FullWidth(const std::string& text) {
+    std::string wide;
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            wide += "\xef\xbc";
+            wide += static_cast<char>(0x90 + (c - '0'));
+        } else if (c == '+' || c == '-' || c == '.') {
+            wide += "\xef\xbc";
+            wide += static_cast<char>(c == '+' ? 0x8b : c == '-' ? 0x8d : 0x8e);
+        } else {
+            wide += c;
+        }
+    }
+    return wide;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,8 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A text that starts with neither a sign, a digit, a full stop nor a blank reads as 0.
     if (!text.empty() && !IsDigit(text[0]) && text[0] != '+' && text[0] != '-' && text[0] != '.' && text[0] != ' ' &&
-        text[0] != '\t') {
+        text[0] != '\t' && !StartsFullWidth(text)) {
         Require(value == 0.0);
+    }
+    // A text of plain characters reads the same with its digits, signs and
+    // full stops full-width.
+    bool plain = true;
+    for (const char c : text) {
+        plain = plain && static_cast<unsigned char>(c) < 0x80;
+    }
+    if (plain) {
+        Require(orvane::ReadNumber(FullWidth(text)) == value);
     }
     // A minus sign negates what follows it.
     if (!text.empty() && (IsDigit(text[0]) || text[0] == '.')) {

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFormLayout>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -293,6 +294,9 @@ private slots:
     void aNewChoiceOfTheClosedListMovesItsCaret();
 
     void checkItemsAreCheckBoxesWithTheirState();
+    void qtNamesAMenuItemWithItsBracketedMnemonic();
+    void menusAreNamedWithoutTheirMnemonic_data();
+    void menusAreNamedWithoutTheirMnemonic();
     void choosingACheckItemThroughItsActionClosesTheMenu();
     void choosingAModeIsConfirmed();
     void aLateAltLeavesTheMenuOpen();
@@ -593,6 +597,94 @@ void AccessibilityTest::checkItemsAreCheckBoxesWithTheirState() {
     QCOMPARE(own->role(), QAccessible::MenuItem);
     QVERIFY(own->state().checkable);
     QCOMPARE(own->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+}
+
+// Qt's own menu bar item and menu item leave out only the "&" of a caption:
+// the bracketed mnemonic that Japanese and Korean captions carry after the
+// word stays in the name, and Orca reads "オプション(O)" as "オプション
+// カッコ O カッコトジ". Once this fails, the toolkit is mended and the
+// window's menu bar items can keep Qt's own interface (MenuBarItem in
+// ui/accessibility.cpp goes).
+void AccessibilityTest::qtNamesAMenuItemWithItsBracketedMnemonic() {
+    QMainWindow window;
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("オプション(&O)"));
+    menu->addAction(QStringLiteral("再計算(&R)"));
+    QAccessibleInterface* bar = Accessible(window.menuBar());
+    QCOMPARE(bar->childCount(), 1);
+    QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("オプション(O)"));
+}
+
+void AccessibilityTest::menusAreNamedWithoutTheirMnemonic_data() {
+    QTest::addColumn<int>("language");
+    for (int i = 0; i < static_cast<int>(orvane::kLanguageCount); ++i) {
+        const std::string code(orvane::kLanguageCodes[static_cast<std::size_t>(i)]);
+        QTest::newRow(code.c_str()) << i;
+    }
+}
+
+// The menu bar's item, its menu and the menu's items are named by their
+// captions as they read, in every language: without the "&", and without
+// the bracketed letter of the Japanese and Korean convention ("再計算(&R)"
+// is "再計算"). The key that chooses each is still told.
+void AccessibilityTest::menusAreNamedWithoutTheirMnemonic() {
+    QFETCH(int, language);
+    if (!kAtSpi) {
+        QSKIP("Qt's own menu items where the toolkit does not speak AT-SPI");
+    }
+    struct English {
+        ~English() { orvane::i18n::Use(orvane::Language::English); }
+    } english;
+    f.close();
+    orvane::i18n::Use(static_cast<orvane::Language>(language));
+    f.open();
+    // What the caption reads as: the bracketed mnemonic and the blanks
+    // before it left out, then each "&" that marks a letter.
+    const auto reads = [](QString caption) {
+        caption.remove(QRegularExpression(QStringLiteral("\\s*[(（]&[^&\\s][)）]")));
+        return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    };
+    // The letter a caption's mnemonic chooses.
+    const auto letter = [](const QString& caption) {
+        const QRegularExpressionMatch mnemonic = QRegularExpression(QStringLiteral("&([^&])")).match(caption);
+        return mnemonic.hasMatch() ? mnemonic.captured(1).toUpper() : QString();
+    };
+    auto* options = f.find<QMenu>(QStringLiteral("optionsmnu"));
+    QAccessibleInterface* bar = Accessible(f.window->menuBar());
+    QCOMPARE(bar->childCount(), 1);
+    QAccessibleInterface* opener = bar->child(0);
+    QCOMPARE(opener->object(), options->menuAction());
+    QCOMPARE(bar->indexOfChild(opener), 0);
+    std::vector<std::pair<QAccessibleInterface*, QString>> named = {{opener, options->title()},
+                                                                    {Accessible(options), options->title()}};
+    for (QAction* action : options->actions()) {
+        if (!action->isSeparator()) {
+            named.emplace_back(Accessible(action), action->text());
+        }
+    }
+    for (const auto& [iface, caption] : named) {
+        const QString name = iface->text(QAccessible::Name);
+        QCOMPARE(name, reads(caption));
+        QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('&')) &&
+                     !name.contains(QLatin1Char('(') + letter(caption) + QLatin1Char(')')),
+                 qPrintable(name));
+    }
+    QCOMPARE(opener->text(QAccessible::Accelerator),
+             QKeySequence(Qt::ALT | Qt::Key_O).toString(QKeySequence::NativeText));
+    // Otherwise the menu bar's item answers as Qt's own.
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Wrap"));
+    QAccessibleInterface* own = Accessible(window.menuBar())->child(0);
+    QCOMPARE(opener->role(), own->role());
+    QCOMPARE(opener->actionInterface()->actionNames(), own->actionInterface()->actionNames());
+    QCOMPARE(opener->childCount(), 1);
+    QCOMPARE(opener->child(0)->object(), options);
+    QCOMPARE(Accessible(options)->parent()->object(), options->menuAction());
+    // Its action opens the menu, and closes it again.
+    opener->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(options->isVisible());
+    QVERIFY(opener->state().focused);
+    opener->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!options->isVisible());
 }
 
 // A check item chosen through its action closes the open menu, as choosing

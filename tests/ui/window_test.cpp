@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #if ORVANE_TEST_ICU
 #include <unicode/translit.h>
@@ -219,11 +220,15 @@ private slots:
     void keysWhileTypingAName_data();
     void keysWhileTypingAName();
     void theClosedListTakesInputMethodText();
+    void theClosedListShowsWhatIsComposed();
+    void theInputMethodFollowsTheComposedText();
     void realKeysOnX_data();
     void realKeysOnX();
     void keysThatOpenTheSpeciesList_data();
     void keysThatOpenTheSpeciesList();
     void freshCalculationThenNarrowing();
+    void numbersAnInputMethodTypesFullWidth_data();
+    void numbersAnInputMethodTypesFullWidth();
     void narrowingRightAfterStartShowsNothing();
     void fullyTrainedRightAfterStart();
     void refusedRequestShowsItsMessageAndChangesNothing_data();
@@ -998,6 +1003,113 @@ void WindowTest::theClosedListTakesInputMethodText() {
     QVERIFY(QInputMethod::queryFocusObject(Qt::ImEnabled, {}).toBool());
 }
 
+namespace {
+
+// The columns of `list`'s rendering that differ from `blank`'s: where it drew
+// ink of its own; empty when they are alike.
+std::pair<int, int> InkColumns(const QImage& blank, QWidget* list) {
+    const QImage drawn = list->grab().toImage();
+    if (drawn.size() != blank.size()) {
+        qFatal("the list changed its size");
+    }
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixel(x, y) != blank.pixel(x, y)) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+}  // namespace
+
+// What an input method composes shows at the closed list, as in a text box,
+// while it is being composed; it picks nothing until it is committed, and an
+// ended composition leaves the box as it was.
+void WindowTest::theClosedListShowsWhatIsComposed() {
+    openIn(orvane::Language::Japanese);
+    QWidget* list = f.species();
+    const QImage blank = list->grab().toImage();
+    type({"compose:ひ"});
+    const auto [hiStart, hiEnd] = InkColumns(blank, list);
+    QVERIFY2(hiStart >= 0, "nothing of the composed text is shown");
+    type({"compose:ひと"});
+    const auto [hitoStart, hitoEnd] = InkColumns(blank, list);
+    QCOMPARE(hitoStart, hiStart);
+    QVERIFY2(hitoEnd > hiEnd, "the second character is not shown");
+    QCOMPARE(f.species()->currentIndex(), -1);
+    type({"compose:"});
+    QCOMPARE(InkColumns(blank, list), std::make_pair(-1, -1));
+
+    type({"wait 5000", "compose:ひと", "compose:ひとかげ", "commit:ひとかげ"});
+    QCOMPARE(f.species()->currentText(), QStringLiteral("ヒトカゲ"));
+    const QImage chosen = list->grab().toImage();
+    type({"wait 5000", "compose:ぜに"});
+    QVERIFY(InkColumns(chosen, list).first >= 0);
+    QCOMPARE(f.species()->currentText(), QStringLiteral("ヒトカゲ"));
+    // The focus leaving ends what the box shows of it (the input method
+    // commits or drops it).
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    if (NoKeyboardFocus(f.window.get())) {
+        QSKIP(kNoKeyboardFocus);
+    }
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    type({"compose:ぜに"});
+    f.level()->setFocus();
+    QTRY_VERIFY(!list->hasFocus());
+    const QImage left = list->grab().toImage();
+    type({"compose:"});
+    QCOMPARE(InkColumns(left, list), std::make_pair(-1, -1));
+}
+
+// The input method is told the text cursor's place in the box at each change
+// of the composed text, not only as the list takes the focus: its candidate
+// window opens where the text is typed.
+void WindowTest::theInputMethodFollowsTheComposedText() {
+    openIn(orvane::Language::Japanese);
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    if (NoKeyboardFocus(f.window.get())) {
+        QSKIP(kNoKeyboardFocus);
+    }
+    f.species()->setFocus();
+    QTRY_VERIFY(f.species()->hasFocus());
+    QInputMethod* inputMethod = QGuiApplication::inputMethod();
+    const QRect box(f.species()->mapTo(f.window.get(), QPoint(0, 0)), f.species()->size());
+    const QRect before = inputMethod->cursorRectangle().toRect();
+    QVERIFY2(box.contains(before), qPrintable(QStringLiteral("cursor at %1,%2").arg(before.x()).arg(before.y())));
+
+    QSignalSpy told(inputMethod, &QInputMethod::cursorRectangleChanged);
+    type({"compose:ひ"});
+    QVERIFY(told.count() >= 1);
+    const QRect hi = inputMethod->cursorRectangle().toRect();
+    QVERIFY(box.contains(hi));
+    QVERIFY2(hi.x() > before.x(), "the cursor does not follow the composed text");
+    told.clear();
+    type({"compose:ひと"});
+    QVERIFY(told.count() >= 1);
+    QVERIFY(inputMethod->cursorRectangle().toRect().x() > hi.x());
+    // The input method's own cursor, at the start of what it composes.
+    QInputMethodEvent atStart(QStringLiteral("ひと"), {{QInputMethodEvent::Cursor, 0, 1, {}}});
+    QApplication::sendEvent(f.species(), &atStart);
+    QCOMPARE(inputMethod->cursorRectangle().toRect().x(), before.x());
+    // Composed text wider than the box: its end stays in view, the cursor in the box.
+    type({QStringLiteral("compose:") + QStringLiteral("ひとかげ").repeated(20)});
+    const QRect atLongEnd = inputMethod->cursorRectangle().toRect();
+    QVERIFY2(box.contains(atLongEnd), qPrintable(QStringLiteral("cursor at %1").arg(atLongEnd.x())));
+    QVERIFY(atLongEnd.x() > box.center().x());
+    type({"commit:ひとかげ"});
+    QCOMPARE(f.species()->currentText(), QStringLiteral("ヒトカゲ"));
+    QCOMPARE(inputMethod->cursorRectangle().toRect().x(), before.x());
+}
+
 // Key events from the X server, as a keyboard sends them: xdotool types
 // through the XTEST extension, a capital as Shift pressed, the letter, Shift
 // released. On the US International layout "é" is AltGr and "e", and a dead
@@ -1122,6 +1234,71 @@ void WindowTest::freshCalculationThenNarrowing() {
     f.enter(kBulbasaurAt10);
     f.click(f.calculate());
     QCOMPARE(f.rows(), kBulbasaurAt10Wild);
+}
+
+// The number boxes tell input methods that they take numbers. A Japanese
+// input method in its usual (hiragana) mode types digits, signs and the full
+// stop full-width, "１０" for 10, and commits them: every box reads them as
+// their plain forms, in every language.
+void WindowTest::numbersAnInputMethodTypesFullWidth_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("complex");
+    QTest::addColumn<QString>("level");
+    const QString tenWithStop = QStringLiteral("１０。０");  // the ideographic full stop
+    for (int i = 0; i < static_cast<int>(orvane::kLanguageCount); ++i) {
+        const std::string code(orvane::kLanguageCodes[static_cast<std::size_t>(i)]);
+        QTest::newRow((code + ": simple").c_str()) << i << false << QStringLiteral("１０");
+    }
+    QTest::newRow("ja: complex") << static_cast<int>(orvane::Language::Japanese) << true << QStringLiteral("１０");
+    QTest::newRow("ja: ideographic full stop") << static_cast<int>(orvane::Language::Japanese) << false << tenWithStop;
+    QTest::newRow("ko: full-width full stop")
+        << static_cast<int>(orvane::Language::Korean) << true << QStringLiteral("＋１０．０");
+}
+
+void WindowTest::numbersAnInputMethodTypesFullWidth() {
+    QFETCH(int, language);
+    QFETCH(bool, complex);
+    QFETCH(QString, level);
+    openIn(static_cast<orvane::Language>(language));
+    const auto fullWidth = [](const QString& plain) {
+        QString wide;
+        for (const QChar c : plain) {
+            wide += c.isDigit() ? QChar(static_cast<char16_t>(u'０' + c.digitValue())) : c;
+        }
+        return wide;
+    };
+    const auto commit = [](QLineEdit* box, const QString& text) {
+        box->clear();
+        SendInputMethodEvent(box, {}, text);
+        QCOMPARE(box->text(), text);
+    };
+    std::vector<QLineEdit*> boxes = {f.level()};
+    for (int k = 0; k < 5; ++k) {
+        boxes.push_back(f.stat(k));
+        boxes.push_back(f.effort(k));
+    }
+    for (QLineEdit* box : boxes) {
+        QVERIFY2(box->inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhFormattedNumbersOnly,
+                 qPrintable(box->objectName()));
+    }
+    f.species()->setCurrentIndex(0);  // Bulbasaur, in every language
+    if (complex) {
+        f.action("complexmnu")->trigger();
+        for (int k = 0; k < 5; ++k) {
+            commit(f.effort(k), QStringLiteral("２"));  // as wild
+        }
+    }
+    commit(f.level(), level);
+    for (int k = 0; k < 5; ++k) {
+        commit(f.stat(k), fullWidth(kBulbasaurAt10.stats[k]));
+    }
+    f.click(f.calculate());
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(f.rows(), kBulbasaurAt10Wild);
+    // A full-width level out of range is refused as a plain one is.
+    commit(f.level(), QStringLiteral("１０１"));
+    f.click(f.calculate());
+    QCOMPARE(f.messages.size(), 1);
 }
 
 void WindowTest::narrowingRightAfterStartShowsNothing() {
