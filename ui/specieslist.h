@@ -99,7 +99,7 @@ private:
     bool readsRomaji_ = false;
     SearchKeys searchKeys_;
     mutable std::vector<QStringList> folded_;  // by index, made when first needed
-    QString preedit_;     // what the input method is composing
+    QString preedit_;                          // what the input method is composing
     int preeditCursor_ = 0;
 };
 
