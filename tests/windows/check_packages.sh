@@ -13,7 +13,8 @@
 # that its window has a fixed frame; uninstalls silently and checks that
 # nothing is left. Installed again, the installer asks in Windows' display
 # language whether to uninstall the old version first: Cancel leaves it,
-# Yes and a silent install uninstall it first. Ends what it started.
+# No installs over it, Yes and a silent install uninstall it first. Ends what
+# it started.
 #   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE OBJDUMP WINDRES INSTALLER_PAGES
 # OBJDUMP and WINDRES are the toolchain's, INSTALLER_PAGES is the build's
 # installer_pages.exe. With ORVANE_INSTALLER_PAGES set to a folder, the
@@ -412,7 +413,13 @@ walk_installer en_US.UTF-8 "Orvane Setup" "&Run Orvane" yes
 grep -q -F "Orvane is already installed." "$work/pages-en_US.UTF-8/question.txt" ||
     fail "the installer does not ask \"Orvane is already installed.\": $(cat "$work/pages-en_US.UTF-8/question.txt")"
 marked && fail "Yes did not uninstall the installed Orvane first"
+# No installs over the old version, which stays as it was until then.
 mark
+walk_installer en_US.UTF-8 "Orvane Setup" "&Run Orvane" no
+grep -q -F "Orvane is already installed." "$work/pages-en_US.UTF-8/question.txt" ||
+    fail "the installer does not ask \"Orvane is already installed.\": $(cat "$work/pages-en_US.UTF-8/question.txt")"
+marked || fail "No uninstalled the installed Orvane instead of installing over it"
+[ -f "$installed/Uninstall.exe" ] || fail "No left no uninstaller"
 wine "$installer" /S || fail "the silent install over an installed Orvane ended with status $?"
 [ -f "$installed/orvane.exe" ] || fail "the silent install over an installed Orvane installed nothing"
 marked && fail "the silent install over an installed Orvane did not uninstall it first"
