@@ -86,8 +86,10 @@ DeleteRegKey /ifempty SHCTX "Software\The Orvane developers"]])
 
 # The licences: Orvane's, and the notices of what the package ships besides,
 # with where the exact Qt source and its build options are, so that a user can
-# rebuild Qt and replace its DLLs as the LGPL allows. The installer shows this
-# file; it is installed beside the program.
+# rebuild Qt and replace its DLLs as the LGPL allows: LICENSES.txt, installed
+# beside the program and linked from the Start menu folder. The installer's
+# licence page shows Orvane's licence and a short list of the parts shipped
+# with theirs (installer-licence.txt, below).
 get_filename_component(qt_record "${ORVANE_QT_PREFIX}/.." ABSOLUTE)
 foreach(record source-version configure-line MinGW64.cmake)
   if(NOT EXISTS ${qt_record}/${record})
@@ -191,7 +193,43 @@ string(REPLACE "\n" "\r\n" licences "${licences}")
 file(WRITE ${PROJECT_BINARY_DIR}/LICENSES.txt.new "${licences}")
 configure_file(${PROJECT_BINARY_DIR}/LICENSES.txt.new ${PROJECT_BINARY_DIR}/LICENSES.txt COPYONLY)
 install(FILES ${PROJECT_BINARY_DIR}/LICENSES.txt DESTINATION .)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENSES.txt)
+
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE orvane_licence)
+string(STRIP "${orvane_licence}" orvane_licence)
+set(licence_page "Orvane ${PROJECT_VERSION} for Windows
+==========================
+
+Orvane is free software under the MIT licence:
+
+${orvane_licence}
+
+Orvane for Windows also ships these parts, under their own licences:
+
+- Qt ${Qt6_VERSION} (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll and their
+  plugins): GNU Lesser General Public License version 3. You may
+  replace these DLLs with a Qt built by yourself.
+- The GCC runtime (libstdc++-6.dll, libgcc_s_seh-1.dll): GNU General
+  Public License version 3 with the GCC Runtime Library Exception.
+- winpthreads (libwinpthread-1.dll), from MinGW-w64: MIT and BSD
+  licences.
+- The names of the species and stats in the games' languages, from
+  PokeAPI: BSD 3-Clause licence. The names are Nintendo's trademarks.
+- Parts of Qt's translations: GNU General Public License version 3
+  with The Qt Company GPL Exception 1.0.
+
+The full licences and notices, with the exact Qt source and how it was
+built, are installed beside Orvane as LICENSES.txt, which the Start menu
+folder links.
+")
+string(REPLACE "\n" "\r\n" licence_page "${licence_page}")
+file(WRITE ${PROJECT_BINARY_DIR}/installer-licence.txt.new "${licence_page}")
+configure_file(${PROJECT_BINARY_DIR}/installer-licence.txt.new ${PROJECT_BINARY_DIR}/installer-licence.txt COPYONLY)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/installer-licence.txt)
+# The licence page, with Orvane's own header in Japanese (app/windows/installer.nsh).
+set(CPACK_NSIS_LICENSE_PAGE "!define MUI_PAGE_CUSTOMFUNCTION_SHOW OrvaneLicenceShow
+  !insertmacro MUI_PAGE_LICENSE \"${CPACK_RESOURCE_FILE_LICENSE}\"")
+set(CPACK_NSIS_CREATE_ICONS_EXTRA "!insertmacro OrvaneCreateLicencesLink")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "!insertmacro OrvaneDeleteLicencesLinks")
 # The strip of the packaged programs dates their PE headers by SOURCE_DATE_EPOCH:
 # the newest release's, unless the environment gives one. cpack reads this
 # file as it starts.

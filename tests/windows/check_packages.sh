@@ -4,21 +4,26 @@
 # Makes the Windows installer and ZIP of the build in a folder of its own and
 # checks them as a Windows user gets them: the files, the programs' version
 # resources (NEWS's newest version), icons and manifest, the licences, that
-# the installer shows its pages in Windows' display language. Then, in a
-# fresh Wine prefix on an Xvfb of its own, goes through the installer's pages
-# in English and in German: Orvane's pictures, name and version on them, and
-# a finish page that starts Orvane; installs silently, checks the Program
+# the installer shows its pages in Windows' display language, with a welcome
+# page that says what Orvane is. Then, in a fresh Wine prefix on an Xvfb of
+# its own, goes through the installer's pages in English, German and
+# Japanese: Orvane's pictures, name and version on them, its own licence and
+# the parts shipped on the licence page, captions clear of their buttons'
+# frames, no short last line in the licence page's header, a finish page that
+# starts Orvane and a Start-menu link to the licences; installs silently, checks the Program
 # Files folder, the Start-menu entry and the uninstall registration, starts
 # the installed program, checks that it loads exactly the DLLs shipped and
 # that its window has a fixed frame; uninstalls silently and checks that
 # nothing is left. Installed again, the installer asks in Windows' display
 # language whether to uninstall the old version first: Cancel leaves it,
-# Yes and a silent install uninstall it first. Ends what it started.
+# No installs over it, Yes and a silent install uninstall it first. Ends what
+# it started.
 #   check_packages.sh BUILD_DIR VERSION PACKAGE_NAME EPOCH QT_SOURCE OBJDUMP WINDRES INSTALLER_PAGES
 # OBJDUMP and WINDRES are the toolchain's, INSTALLER_PAGES is the build's
 # installer_pages.exe. With ORVANE_INSTALLER_PAGES set to a folder, the
 # pictures of the installer's pages and questions are kept there
-# (LOCALE-page-N.bmp, LOCALE-question.bmp).
+# (LOCALE-page-N.bmp with what installer_pages wrote down of it,
+# LOCALE-page-N.txt; LOCALE-welcome.bmp, LOCALE-question.bmp).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../xserver.sh"
@@ -154,9 +159,9 @@ grep -q -F '<year> <owner>' "$tree/LICENSES.txt" && fail "LICENSES.txt holds the
 tr -d '\r' <"$tree/LICENSES.txt" | grep -x -F -A2 "Copyright (c) 2013-2023 Paul Hallett and PokeAPI contributors." |
     grep -q '^Redistribution and use in source and binary forms' ||
     fail "LICENSES.txt does not give the names data's licence text under its holders' copyright line"
-# The installer's licence box shows 78 characters a line: Orvane's own
-# notices and the section titles fit it, so that it does not wrap them a
-# second time. The configure line and the toolchain file stand as they are.
+# LICENSES.txt keeps to 78 characters a line (those of the installer's
+# licence box, which showed it once): Orvane's own notices and the section
+# titles fit it, so that a narrow window does not wrap them a second time. The configure line and the toolchain file stand as they are.
 long=$(tr -d '\r' <"$tree/LICENSES.txt" | awk '
     /^=+$/ && length($0) >= 20 && length(previous) > 78 { print previous }
     { previous = $0 }
@@ -168,10 +173,27 @@ long=$(tr -d '\r' <"$tree/LICENSES.txt" | awk '
     !quoted && length($0) > 78 { print }')
 [ -z "$long" ] || fail "LICENSES.txt has lines the licence box wraps again:
 $long"
-grep -q -F "MUI_PAGE_LICENSE \"$build/LICENSES.txt\"" "$work/out/_CPack_Packages/win64/NSIS/project.nsi" ||
-    fail "the installer shows no licence page with LICENSES.txt"
+# The installer's licence page shows Orvane's licence and a short list of
+# the parts shipped with theirs, which points to LICENSES.txt.
+grep -q -F "MUI_PAGE_LICENSE \"$build/installer-licence.txt\"" "$work/out/_CPack_Packages/win64/NSIS/project.nsi" ||
+    fail "the installer shows no licence page with installer-licence.txt"
 
 echo "-- The installer's pages in Windows' display language"
+# Wine names the files it makes in the host's locale's encoding: the locales
+# that the installer runs in, built for LOCPATH, let it write Japanese names
+# (those of the Start-menu links) as a Japanese Windows does.
+"$here/../engine/make_locales.sh" "$work/locales" >/dev/null || fail "no locales for the installer"
+export LOCPATH=$work/locales
+# The welcome page says what Orvane is (not NSIS's advice to close other
+# programs before an install): TEXT is the start of its paragraph.
+welcome_says() {
+    local page=$1 text=$2
+    grep -q -F -e "$text" "$page" || fail "the welcome page does not say \"$text\":
+$(cat "$page")"
+    grep -q -i -e 'reboot' -e 'Neustart' -e 'redémarrer' -e '再起動' "$page" &&
+        fail "the welcome page still gives NSIS's advice about restarting: $(cat "$page")"
+    return 0
+}
 # Starts the installer with Windows' display language LOCALE; its process is `setup`.
 start_installer() {
     LC_ALL=$1 LANG= wine "$installer" </dev/null >"$work/setup.log" 2>&1 &
@@ -181,7 +203,7 @@ start_installer() {
 # Wine's locale, from LC_ALL, is Windows' display language. The installer
 # holds NSIS's language tables and shows that language's, or its primary
 # language's, English for one it has not: its title is NSIS's own caption.
-while IFS='|' read -r locale title; do
+while IFS='|' read -r locale title welcome; do
     start_installer "$locale"
     shown=
     for _ in $(seq 60); do
@@ -192,6 +214,15 @@ while IFS='|' read -r locale title; do
         sleep 0.5
     done
     [ "$shown" = "$title" ] || fail "in $locale the installer's title is \"$shown\", not \"$title\""
+    pages=$work/welcome-$locale
+    mkdir -p "$pages"
+    timeout 120 wine "$pages_tool" "$title" "Z:${pages//\//\\}" welcome ||
+        fail "writing down the welcome page in $locale"
+    welcome_says "$pages/page-1.txt" "$welcome"
+    if [ -n "${ORVANE_INSTALLER_PAGES:-}" ]; then
+        mkdir -p "$ORVANE_INSTALLER_PAGES"
+        cp "$pages/page-1.bmp" "$ORVANE_INSTALLER_PAGES/$locale-welcome.bmp"
+    fi
     kill "$setup"
     wait "$setup" 2>/dev/null || true
     for _ in $(seq 40); do
@@ -199,14 +230,15 @@ while IFS='|' read -r locale title; do
         sleep 0.25
     done
 done <<'EOF'
-de_DE.UTF-8|Installation von Orvane
-de_AT.UTF-8|Installation von Orvane
-fr_FR.UTF-8|Installation de Orvane
-it_IT.UTF-8|Installazione di Orvane
-es_ES.UTF-8|Instalación de Orvane
-ja_JP.UTF-8|Orvane セットアップ
-ko_KR.UTF-8|Orvane 설치
-en_US.UTF-8|Orvane Setup
+de_DE.UTF-8|Installation von Orvane|Orvane ermittelt die verborgenen DVs eines Pokémon
+de_AT.UTF-8|Installation von Orvane|Orvane ermittelt die verborgenen DVs eines Pokémon
+fr_FR.UTF-8|Installation de Orvane|Orvane trouve les DV cachés d'un Pokémon
+it_IT.UTF-8|Installazione di Orvane|Orvane trova i DV nascosti di un Pokémon
+es_ES.UTF-8|Instalación de Orvane|Orvane averigua los DV ocultos de un Pokémon
+ja_JP.UTF-8|Orvane セットアップ|Orvane は、ポケットモンスター 金・銀・クリスタルのポケモンの隠れた個体値を調べます。
+ko_KR.UTF-8|Orvane 설치|Orvane은(는) 포켓몬스터 금·은에서 포켓몬의 숨겨진 개체값을 알려 줍니다.
+nl_NL.UTF-8|Orvane-installatie|Orvane tells you the hidden DVs of a Pokémon
+en_US.UTF-8|Orvane Setup|Orvane tells you the hidden DVs of a Pokémon
 EOF
 
 installed=$prefix/drive_c/Program\ Files/Orvane
@@ -259,7 +291,21 @@ nothing_left() {
 tab=$'\t'
 controls() {
     awk -F "$tab" -v class="$2" -v state="$3" -v text="${4-}" -v any="${4+no}" \
-        'NR > 1 && $1 == class && $3 == state && (any != "no" || $4 == text) {print $2}' "$1"
+        'NR > 1 && $1 == class && $3 == state && (any != "no" || $9 == text) {print $2}' "$1"
+}
+
+# Whether each button's caption, as the screen shows it, keeps clear of
+# its frame (3 pixels each side), on the page written down in TEXT; with
+# HEADER given, whether the header's title and subtitle wrap into no last
+# line shorter than a quarter of their widest.
+fits() {
+    local text=$1 what=$2 header=${3:-}
+    local bad
+    bad=$(awk -F "$tab" -v header="$header" 'NR > 1 && $1 == "Button" && $9 != "" && $5 >= 0 && $5 < 4 {
+                             printf "the caption \"%s\" comes within %d pixels of its edge\n", $9, $5 }
+                         header && NR > 1 && $1 == "Static" && ($2 == 1037 || $2 == 1038) && $6 > 1 && $8 * 4 < $7 {
+                             printf "\"%s\" wraps into a last line of %d pixels, its widest of %d\n", $9, $8, $7 }' "$text")
+    [ -z "$bad" ] || fail "on $what: $bad"
 }
 
 # Goes through the installer's pages in LOCALE as a user who presses Next,
@@ -292,16 +338,33 @@ walk_installer() {
             picture=$build/app/icons/installer-welcome.bmp
         else
             picture=$build/app/icons/installer-header.bmp
+            # The licence page's header too, in each language.
+            if [ "$n" -eq 2 ]; then
+                fits "$text" "page $n in $locale" header
+            else
+                fits "$text" "page $n in $locale"
+            fi
             [ -n "$(controls "$text" Static - "Orvane $version")" ] ||
                 fail "page $n in $locale does not show \"Orvane $version\" at its foot:
 $(cat "$text")"
         fi
+        # Japanese dialog units are wider (MS PGothic of 9 points), and the
+        # pictures stretch to their controls: they are compared elsewhere.
         local shown=no id
+        [ "${locale%%_*}" = ja ] && shown=yes
         for id in $(controls "$text" Static bitmap); do
             cmp -s "$pages/page-$n-$id.bmp" "$picture" && shown=yes
         done
         [ "$shown" = yes ] || fail "page $n in $locale does not show $(basename "$picture")"
     done
+    # The licence page, the second: Orvane's licence and the list of the parts
+    # shipped, not every notice of what they were built from.
+    local licence=$pages/page-2.txt
+    grep -q -F -e "MIT License" "$licence" && grep -q -F -e "LICENSES.txt" "$licence" ||
+        fail "the licence page in $locale does not show Orvane's licence and where the others are:
+$(head -c 2000 "$licence")"
+    [ "$(wc -l <"$licence")" -le 80 ] ||
+        fail "the licence page in $locale shows $(wc -l <"$licence") lines, not Orvane's licence and a short list"
     [ -n "$(controls "$pages/page-$count.txt" Button checked "$run")" ] ||
         fail "the finish page in $locale offers no checked \"$run\":
 $(cat "$pages/page-$count.txt")"
@@ -311,15 +374,31 @@ $(cat "$pages/page-$count.txt")"
         mkdir -p "$ORVANE_INSTALLER_PAGES"
         for n in $(seq "$count"); do
             cp "$pages/page-$n.bmp" "$ORVANE_INSTALLER_PAGES/$locale-page-$n.bmp"
+            cp "$pages/page-$n.txt" "$ORVANE_INSTALLER_PAGES/$locale-page-$n.txt"
         done
     fi
 }
 
-echo "-- Going through the installer's pages in English and German"
+# The Start menu folder links LICENSES.txt beside the program, under NAME.
+licences_linked() {
+    [ -f "$menu/$1.lnk" ] || fail "no Start-menu link \"$1\" to the licences: $(ls "$menu")"
+    grep -a -q -F 'C:\Program Files\Orvane\LICENSES.txt' "$menu/$1.lnk" ||
+        fail "the Start-menu link \"$1\" does not open LICENSES.txt"
+}
+
+echo "-- Going through the installer's pages in English, German and Japanese"
 walk_installer en_US.UTF-8 "Orvane Setup" "&Run Orvane"
+licences_linked "Orvane licences"
 uninstall_silently
+nothing_left
 walk_installer de_DE.UTF-8 "Installation von Orvane" "Orvane ausführen"
+licences_linked "Orvane-Lizenzen"
 uninstall_silently
+nothing_left
+walk_installer ja_JP.UTF-8 "Orvane セットアップ" "Orvane を実行(&R)"
+licences_linked "Orvane のライセンス"
+uninstall_silently
+nothing_left
 
 echo "-- Installing silently"
 wine "$installer" /S
@@ -412,7 +491,13 @@ walk_installer en_US.UTF-8 "Orvane Setup" "&Run Orvane" yes
 grep -q -F "Orvane is already installed." "$work/pages-en_US.UTF-8/question.txt" ||
     fail "the installer does not ask \"Orvane is already installed.\": $(cat "$work/pages-en_US.UTF-8/question.txt")"
 marked && fail "Yes did not uninstall the installed Orvane first"
+# No installs over the old version, which stays as it was until then.
 mark
+walk_installer en_US.UTF-8 "Orvane Setup" "&Run Orvane" no
+grep -q -F "Orvane is already installed." "$work/pages-en_US.UTF-8/question.txt" ||
+    fail "the installer does not ask \"Orvane is already installed.\": $(cat "$work/pages-en_US.UTF-8/question.txt")"
+marked || fail "No uninstalled the installed Orvane instead of installing over it"
+[ -f "$installed/Uninstall.exe" ] || fail "No left no uninstaller"
 wine "$installer" /S || fail "the silent install over an installed Orvane ended with status $?"
 [ -f "$installed/orvane.exe" ] || fail "the silent install over an installed Orvane installed nothing"
 marked && fail "the silent install over an installed Orvane did not uninstall it first"

@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: MIT
 // Goes through an installer's pages as a user who presses the highlighted
 // button on each, and writes down what each page shows:
-//   installer_pages TITLE OUTPUT_DIR [yes|no|cancel]
+//   installer_pages TITLE OUTPUT_DIR [yes|no|cancel|welcome]
 // With an answer, first waits for the installer's question (a message box
 // titled TITLE with Yes, No and Cancel), writes it down as the page
 // "question" and answers it; after Cancel, waits for the installer to end.
+// With "welcome", writes down the first page and leaves the installer on it.
 // Then waits for the installer's window titled TITLE; for each page, once it is
 // shown and its Next button (whatever its caption) can be pressed, writes
 // OUTPUT_DIR/page-N.txt, one line for the window's title and one for each
 // control it shows: class, control id, state (checked or unchecked for a
-// check box, bitmap for a picture, "-" otherwise) and text, tab-separated;
+// check box, bitmap for a picture, "-" otherwise), its width, and for a push
+// button or a static text where the screen shows its text (the least room
+// between the text and the control's left or right edge, or -1; how many
+// lines; the widest line's width and the last line's), in pixels (0 for
+// other controls), and its text, tab-separated;
 // OUTPUT_DIR/page-N.bmp, the window's client area as the screen shows it, and
 // OUTPUT_DIR/page-N-ID.bmp, each picture a control shows (24-bit BMP files
 // with the header iconrender's have).
@@ -18,7 +23,9 @@
 // Fails if a page does not come within a minute.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -39,9 +46,20 @@ std::string Utf8(const std::wstring& text) {
     return out;
 }
 
+// The window's text, asked of the window itself: GetWindowText gives only
+// the caption of another process's window, which a rich edit box's text is not.
 std::wstring Text(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) == 0) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                            5000, &copied) == 0) {
+        return {};
+    }
+    text.resize(std::min(static_cast<std::size_t>(copied), text.size() - 1));
     return text;
 }
 
@@ -178,6 +196,95 @@ bool SaveBmp(const Picture& picture, const std::string& path) {
     return std::fclose(out) == 0 && written;
 }
 
+// Where a control's text is drawn, read from the screen: the pixels that
+// differ from the control's most frequent colour (its background) are ink.
+struct Ink {
+    LONG margin = -1;  // the least room between the ink and the left or right edge; -1 for none
+    int lines = 0;     // rows of ink, two empty pixel rows or more apart
+    LONG widest = 0;   // the widest line's ink, from the leftmost ink of all
+    LONG last = 0;     // the last line's ink, from the same place
+};
+
+// A push button's frame, 3 pixels each side, is no ink of its caption.
+Ink InkOf(HWND control, const std::wstring& name) {
+    Ink ink;
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    const LONG_PTR type = style & BS_TYPEMASK;
+    const bool push = name == L"Button" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+    if (!push && !(name == L"Static" && (style & SS_TYPEMASK) != SS_BITMAP)) {
+        return ink;
+    }
+    const Picture picture = Grab(RectOf(control));
+    if (picture.pixels.empty() || picture.width <= 6 || picture.height <= 6) {
+        return ink;
+    }
+    const auto width = static_cast<std::size_t>(picture.width);
+    const auto height = static_cast<std::size_t>(picture.height);
+    const std::size_t rowBytes = (width * 3 + 3) / 4 * 4;
+    // Rows bottom-up, as a BMP holds them.
+    auto pixel = [&](std::size_t x, std::size_t y) {
+        const char* at = &picture.pixels[(height - 1 - y) * rowBytes + x * 3];
+        return static_cast<unsigned>(static_cast<unsigned char>(at[0])) |
+               static_cast<unsigned>(static_cast<unsigned char>(at[1])) << 8 |
+               static_cast<unsigned>(static_cast<unsigned char>(at[2])) << 16;
+    };
+    const std::size_t frame = push ? 3 : 0;
+    std::vector<std::pair<unsigned, std::size_t>> counts;
+    for (std::size_t y = frame; y < height - frame; ++y) {
+        for (std::size_t x = frame; x < width - frame; ++x) {
+            const unsigned colour = pixel(x, y);
+            auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == colour; });
+            if (found == counts.end()) {
+                counts.emplace_back(colour, 1);
+            } else {
+                ++found->second;
+            }
+        }
+    }
+    const unsigned background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                    return a.second < b.second;
+                                })->first;
+    auto isInk = [&](unsigned colour) {
+        int difference = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            difference +=
+                std::abs(static_cast<int>((colour >> shift) & 0xFF) - static_cast<int>((background >> shift) & 0xFF));
+        }
+        return difference > 96;
+    };
+    LONG left = picture.width;
+    LONG right = -1;
+    std::vector<LONG> lineRights;
+    int empty = 2;
+    for (std::size_t y = frame; y < height - frame; ++y) {
+        LONG rowRight = -1;
+        for (std::size_t x = frame; x < width - frame; ++x) {
+            if (isInk(pixel(x, y))) {
+                left = std::min(left, static_cast<LONG>(x));
+                rowRight = static_cast<LONG>(x);
+            }
+        }
+        if (rowRight < 0) {
+            ++empty;
+            continue;
+        }
+        if (empty >= 2) {
+            lineRights.push_back(rowRight);
+        }
+        lineRights.back() = std::max(lineRights.back(), rowRight);
+        right = std::max(right, rowRight);
+        empty = 0;
+    }
+    if (right < 0) {
+        return ink;
+    }
+    ink.margin = std::min(left, picture.width - 1 - right);
+    ink.lines = static_cast<int>(lineRights.size());
+    ink.widest = right - left + 1;
+    ink.last = lineRights.back() - left + 1;
+    return ink;
+}
+
 bool WritePage(HWND installer, const std::string& base) {
     if (!Settle(installer)) {
         return false;
@@ -200,7 +307,11 @@ bool WritePage(HWND installer, const std::string& base) {
             state = "bitmap";
             saved = SaveBmp(Grab(RectOf(control)), base + "-" + std::to_string(id) + ".bmp") && saved;
         }
-        std::fprintf(out, "%s\t%d\t%s\t%s\n", Utf8(name).c_str(), id, state, Utf8(Text(control)).c_str());
+        RECT client{};
+        GetClientRect(control, &client);
+        const Ink ink = InkOf(control, name);
+        std::fprintf(out, "%s\t%d\t%s\t%ld\t%ld\t%d\t%ld\t%ld\t%s\n", Utf8(name).c_str(), id, state, client.right,
+                     ink.margin, ink.lines, ink.widest, ink.last, Utf8(Text(control)).c_str());
     }
     return std::fclose(out) == 0 && saved;
 }
@@ -255,9 +366,10 @@ int main() {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     const std::wstring answer = argv != nullptr && argc == 4 ? argv[3] : L"";
+    const bool welcome = answer == L"welcome";
     const int button = answer == L"yes" ? IDYES : answer == L"no" ? IDNO : answer == L"cancel" ? IDCANCEL : 0;
-    if (argv == nullptr || argc < 3 || argc > 4 || (argc == 4 && button == 0)) {
-        std::fprintf(stderr, "usage: installer_pages TITLE OUTPUT_DIR [yes|no|cancel]\n");
+    if (argv == nullptr || argc < 3 || argc > 4 || (argc == 4 && button == 0 && !welcome)) {
+        std::fprintf(stderr, "usage: installer_pages TITLE OUTPUT_DIR [yes|no|cancel|welcome]\n");
         return 2;
     }
     const std::wstring title = argv[1];
@@ -307,6 +419,9 @@ int main() {
             }
             std::fprintf(stderr, "installer_pages: cannot write page %d into %s\n", number, folder.c_str());
             return 1;
+        }
+        if (welcome) {
+            return 0;
         }
         PostMessageW(installer, WM_COMMAND, MAKEWPARAM(kNext, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(installer, kNext)));

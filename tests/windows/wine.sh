@@ -10,7 +10,9 @@
 #                              (it would write desktop entries and icons there)
 #   orvane_wine_start PREFIX   makes PREFIX a fresh Windows (or takes it as it
 #                              is), with its Wine server running until stopped
-#                              and Wine's own fonts (orvane_wine_fonts)
+#                              and Wine's own fonts (orvane_wine_fonts), and
+#                              Noto CJK for the Japanese and Korean dialog
+#                              fonts (orvane_wine_cjk_fonts)
 #   orvane_wine_boot PREFIX    the same, with Wine's fonts as Wine finds them
 #   orvane_wine_stop PREFIX    ends the Windows programs of PREFIX and its server
 #   orvane_cleanup_on_exit     on the way out (or TERM, INT) stops every prefix
@@ -43,6 +45,7 @@ orvane_wine_start() {
     (
         orvane_wine_env "$1"
         orvane_wine_fonts
+        orvane_wine_cjk_fonts
     )
 }
 
@@ -100,6 +103,23 @@ orvane_wine_fonts() {
     [ -n "$tahoma" ] || return 0
     local folder=Z:$(dirname "$tahoma")
     wine reg add 'HKCU\Software\Wine\Fonts' /v Path /t REG_SZ /d "${folder//\//\\}" /f >/dev/null 2>&1
+}
+
+# Japanese and Korean Windows draw dialogs in their own fonts, which Wine
+# has not: NSIS's Japanese pages ask for MS PGothic, its Korean ones for
+# Gulim, and Wine would draw boxes in their place. Wine draws them in Noto
+# Sans CJK (fonts-noto-cjk) instead, of the same em-square glyphs, so that
+# those pages show as on such a Windows. The names are given as those
+# languages write them, in a registry file (UTF-16, as Windows' are).
+orvane_wine_cjk_fonts() {
+    fc-list -q 'Noto Sans CJK JP' || return 0
+    local file=$WINEPREFIX/cjk-fonts.reg
+    printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
+        '"ＭＳ Ｐゴシック"="Noto Sans CJK JP"' '"MS PGothic"="Noto Sans CJK JP"' \
+        '"MS UI Gothic"="Noto Sans CJK JP"' '"굴림"="Noto Sans CJK KR"' '"Gulim"="Noto Sans CJK KR"' |
+        iconv -f UTF-8 -t UTF-16 >"$file"
+    wine reg import "Z:${file//\//\\}" >/dev/null 2>&1
+    rm -f "$file"
 }
 
 # Wine's font traces name each face as it loads it, with its file (a Windows
