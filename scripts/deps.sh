@@ -59,11 +59,13 @@ ORVANE_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-
 # xdotool: the screen-reader test; xdotool and setxkbmap (x11-xkb-utils): the
 # window test's real X keyboard; fonts-noto-cjk: the Japanese and Korean
 # windows; weston and qt6-wayland: the window and layout tests on Wayland, in
-# weston's headless compositor through Qt's wayland platform).
+# weston's headless compositor through Qt's wayland platform;
+# qt6-gtk-platformtheme and qt6ct: the platform themes that GNOME and KDE
+# desktops bring, which the tests meet as on a contributor's desktop).
 ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy git clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file locales xvfb dbus-daemon dbus-x11 at-spi2-core python3 python3-pyatspi
     reuse lintian openbox x11-utils x11-xkb-utils orca speech-dispatcher speech-dispatcher-espeak-ng xdotool
-    fonts-noto-cjk weston qt6-wayland)
+    fonts-noto-cjk weston qt6-wayland qt6-gtk-platformtheme qt6ct)
 # What the Windows build and its tests need besides the build packages: the
 # MinGW-w64 cross compiler, GoogleTest's sources, Ninja for Qt's build, apt's
 # source tools for Qt's source, Wine, NSIS and zip for the packages, Xvfb,
