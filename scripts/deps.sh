@@ -63,11 +63,14 @@ ORVANE_BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-
 # weston's headless compositor through Qt's wayland platform; ibus with its
 # ibus-anthy and ibus-hangul engines, gsettings (libglib2.0-bin) for their
 # settings and IBus's Python bindings (python3-gi, gir1.2-ibus-1.0) for the
-# test's own panel: the window typed into through a real input method).
+# test's own panel: the window typed into through a real input method;
+# qt6-gtk-platformtheme and qt6ct: the platform themes that GNOME and KDE
+# desktops bring, which the tests meet as on a contributor's desktop).
 ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clang-tidy git clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file locales xvfb dbus-daemon dbus-x11 at-spi2-core python3 python3-pyatspi
     reuse lintian openbox x11-utils x11-xkb-utils orca speech-dispatcher speech-dispatcher-espeak-ng xdotool
-    fonts-noto-cjk weston qt6-wayland ibus ibus-anthy ibus-hangul libglib2.0-bin python3-gi gir1.2-ibus-1.0)
+    fonts-noto-cjk weston qt6-wayland ibus ibus-anthy ibus-hangul libglib2.0-bin python3-gi gir1.2-ibus-1.0
+    qt6-gtk-platformtheme qt6ct)
 # What the Windows build and its tests need besides the build packages: the
 # MinGW-w64 cross compiler, GoogleTest's sources, Ninja for Qt's build, apt's
 # source tools for Qt's source, Wine, NSIS and zip for the packages, Xvfb,

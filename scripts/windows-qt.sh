@@ -154,8 +154,14 @@ orvane_build_with_progress() {
     return "$status"
 }
 
+# Where the Qt for Windows builds are kept, each in a folder of its own.
+orvane_windows_qt_cache() {
+    printf '%s\n' "${XDG_CACHE_HOME:-$HOME/.cache}/orvane/qt-windows"
+}
+
 orvane_windows_qt() {
-    local root=${XDG_CACHE_HOME:-$HOME/.cache}/orvane/qt-windows
+    local root
+    root=$(orvane_windows_qt_cache)
     local key_text key
     key_text=$(orvane_windows_qt_key_text)
     key=$(sha256sum <<<"$key_text" | cut -c1-16)

@@ -8,6 +8,8 @@
 #                            parallel test run, can be slow to start a
 #                            server); otherwise prints LOG and "NAME did not
 #                            start" and fails
+#   orvane_wait_until SECONDS PID TEST...   the same wait, up to SECONDS while
+#                            PID (empty: this script) runs; fails silently
 # The caller records
 #   pids             what it started: ended last first, then waited for
 #   temp_dirs        folders removed once those have ended
@@ -21,15 +23,21 @@
 [ -n "${temp_dirs+set}" ] || temp_dirs=()
 [ -n "${cleanup_steps+set}" ] || cleanup_steps=()
 
-orvane_await() {
-    local name=$1 pid=$2 log=$3
-    shift 3
-    for _ in $(seq 300); do
+orvane_wait_until() {
+    local seconds=$1 pid=${2:-$$}
+    shift 2
+    for _ in $(seq $((seconds * 10))); do
         "$@" && return 0
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    "$@" && return 0
+    "$@"
+}
+
+orvane_await() {
+    local name=$1 pid=$2 log=$3
+    shift 3
+    orvane_wait_until 30 "$pid" "$@" && return 0
     cat "$log" >&2
     echo "$name did not start" >&2
     return 1

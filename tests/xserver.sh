@@ -7,9 +7,10 @@
 #                                   display number, SCREEN as WIDTHxHEIGHTxDEPTH;
 #                                   exports DISPLAY
 #   orvane_start_openbox WORK       a window manager (openbox); returns once it
-#                                   manages the screen (give it empty
-#                                   XDG_CONFIG_HOME and XDG_CACHE_HOME folders,
-#                                   so that no user's settings change the frames)
+#                                   manages the screen; it has a home and XDG
+#                                   folders of its own below WORK, so that no
+#                                   user's settings change the frames and it
+#                                   writes nothing into the caller's home
 #
 # Each waits for its server as orvane_await (tests/servers.sh) does.
 
@@ -30,7 +31,9 @@ orvane_start_xvfb() {
 
 orvane_start_openbox() {
     local work=$1 pid
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    mkdir -p "$work/openbox/config" "$work/openbox/cache" "$work/openbox/data"
+    HOME=$work/openbox XDG_CONFIG_HOME=$work/openbox/config XDG_CACHE_HOME=$work/openbox/cache \
+        XDG_DATA_HOME=$work/openbox/data openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pid=$!
     pids+=("$pid")
     orvane_await openbox "$pid" "$work/openbox.log" orvane_window_manager_runs

@@ -153,6 +153,16 @@ def spoken_name(node):
     return " ".join(labelled_by(node) or [node.name]) + " " + node.description
 
 
+def on_screen(node):
+    """Whether the control is shown with a place on the screen (a popup
+    being placed has none yet)."""
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except GLib.Error:
+        return False
+    return pyatspi.STATE_SHOWING in states(node) and box.width > 0 and box.height > 0
+
+
 def pick(species, name):
     """Opens the species list and clicks the item `name`."""
     action(species, "ShowMenu")()
@@ -163,7 +173,7 @@ def pick(species, name):
         # have taken it yet.
         closed = False
         for _ in range(5):
-            pump(0.3)
+            pump(5, lambda: on_screen(item))
             box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
             closed = pump(2, lambda: pyatspi.STATE_SHOWING not in states(species_list(species)))
@@ -233,9 +243,17 @@ def menu_after_alt_letter(app, keys, shows):
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True, timeout=20)
         alt_released = (pyatspi.KEY_RELEASED_EVENT, 0xFFE9)  # the keysym Alt_L
         pump(10, lambda: alt_released in reader.seen)
-        pump(0.5)  # the late keys handled
     finally:
         reader.close()
+    # The toolkit sends the held keys again once the registry passes on the
+    # reader's answers, which it does before it answers the deregistration
+    # above. The program handles each call to it after what came before:
+    # once it has answered two more, it has handled those keys too, and
+    # what they changed has been told.
+    window = app.getChildAtIndex(0)
+    for _ in range(2):
+        window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pump()
     return shows[shows.index(1):] if 1 in shows else shows
 
 
@@ -375,7 +393,8 @@ def main():
     button = find(window, "push button", "Calculate DV")
     label = find(window, "label", "DV Possibilities").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(label.x + label.width // 2, label.y + label.height // 2, "b1c")
-    pump(0.5)
+    # Keys go to the window under the pointer (no window manager here).
+    check(pump(5, lambda: pyatspi.STATE_ACTIVE in states(window)), "the window under the pointer is active")
     button.queryComponent().grabFocus()
     if check(pump(5, lambda: pyatspi.STATE_FOCUSED in states(button)), "Calculate DV takes the focus"):
         for keysym, key in ((0xFF0D, "Return"), (0xFF8D, "keypad Enter")):

@@ -27,9 +27,8 @@ build_package() {
 
 first=$work/a
 second=$work/sources-in-a-longer-folder
-copy_sources "$source" "$first"
+copy_sources "$source" "$first" -86400  # every file a day earlier than the second copy's
 (umask 022 && TZ=UTC build_package "$first" "$first/build/default" "$work/package-1")
-sleep 2
 copy_sources "$source" "$second"
 (umask 022 && TZ=Pacific/Kiritimati build_package "$second" "$second/obj-build" "$work/package-2")
 

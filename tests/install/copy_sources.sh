@@ -7,11 +7,14 @@
 #
 #   fail MESSAGE               says FAIL: MESSAGE and ends the check
 #   build_jobs [JOBS]          JOBS, or the number of processors, at most 8
-#   copy_sources SOURCE DEST   a fresh copy of the sources: the files git knows
+#   copy_sources SOURCE DEST [SHIFT]
+#                              a fresh copy of the sources: the files git knows
 #                              (with their changes, and new files not yet
 #                              added) when SOURCE is a git checkout, else all
 #                              but the build folders. Every file gets the time
-#                              of the copy, as after a clone.
+#                              of the copy, as after a clone, or that time
+#                              moved by SHIFT seconds (-86400: a clone made a
+#                              day earlier).
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
@@ -36,5 +39,8 @@ copy_sources() {
             tar -C "$1" --null -T - -cf - | tar -C "$2" --touch -xf -
     else
         tar -C "$1" --exclude=./build -cf - . | tar -C "$2" --touch -xf -
+    fi
+    if [ -n "${3:-}" ]; then
+        find "$2" -exec touch -h -d "@$(($(date +%s) + $3))" {} +
     fi
 }

@@ -107,6 +107,9 @@ private:
     // Opens the window again, in the language of the row's data and at a
     // font of `points` (0: the default font).
     void reopen(qreal points = 0);
+    // The desktop's font family at the design size, 9 points: 12 pixels at
+    // 96 dots per inch (the desktop's own may be larger, as GNOME's is).
+    void useDesignFont();
     [[nodiscard]] static bool english();
 
     WindowFixture f;
@@ -128,6 +131,12 @@ void LayoutTest::reopen(qreal points) {
     }
     QApplication::setFont(font);
     f.open();
+}
+
+void LayoutTest::useDesignFont() {
+    QFont font = defaultFont_;
+    font.setPointSizeF(9);
+    QApplication::setFont(font);
 }
 
 // The window's icon is its SVG as the toolkit draws it, at every size,
@@ -165,16 +174,20 @@ void LayoutTest::windowFrameAndClientArea_data() {
     }
 }
 
-// In English the client area is the design's; another language's captions
-// may widen it, never narrow it.
+// In English the client area is the design's, 9900 by 3195 twips: 15 twips
+// a pixel at the design font of 12 pixels, proportionally fewer at the
+// desktop's larger font (GNOME's, 15 pixels, on Wayland). Another
+// language's captions may widen it, never narrow it.
 void LayoutTest::windowFrameAndClientArea() {
     reopen();
+    const int fontPixels = std::max(12, QFontInfo(defaultFont_).pixelSize());
+    const QSize design(9900 * fontPixels / 180, 3195 * fontPixels / 180);
     const QWidget* client = f.window->centralWidget();
     if (english()) {
-        QCOMPARE(client->size(), QSize(660, 213));
+        QCOMPARE(client->size(), design);
     } else {
-        QCOMPARE(client->height(), 213);
-        QVERIFY2(client->width() >= 660, qPrintable(QString::number(client->width())));
+        QCOMPARE(client->height(), design.height());
+        QVERIFY2(client->width() >= design.width(), qPrintable(QString::number(client->width())));
     }
     QCOMPARE(client->y(), f.window->menuBar()->height());
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
@@ -511,7 +524,7 @@ QStringList ColumnFaults(const QWidget* window, const QMap<int, int>& moves, int
 
 }  // namespace
 
-// At the default font every control sits at its twips, 15 a pixel.
+// At the design font every control sits at its twips, 15 a pixel.
 void LayoutTest::controlsSitAtTheirTwipPositions_data() {
     QTest::addColumn<int>("index");
     const QList<Placement> all = Placements();
@@ -522,7 +535,10 @@ void LayoutTest::controlsSitAtTheirTwipPositions_data() {
 
 void LayoutTest::controlsSitAtTheirTwipPositions() {
     QFETCH(int, index);
-    QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 12);  // the design font: 9 points at 96 dots per inch
+    f.close();
+    useDesignFont();
+    f.open();
+    QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 12);
     const Placement at = Placements()[index];
     const QString fault = Misplaced(f.find<QWidget>(at.name), at, 1, 15);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -843,6 +859,7 @@ void LayoutTest::labelsGrowToTheirSizeHint() {
 // The grow rules at the pixel: a control one pixel too small for what it
 // shows grows to it, at the design scale.
 void LayoutTest::controlsOnePixelTooSmallGrow() {
+    useDesignFont();
     using orvane::layout::Box;
     using orvane::layout::Fit;
     QWidget parent;
@@ -901,6 +918,7 @@ void LayoutTest::columnsMoveByWhatIsNeeded() {
     QFETCH(QString, caption);
     QFETCH(int, moved);
     QFETCH(bool, buttonGrows);
+    useDesignFont();
     using orvane::layout::Box;
     using orvane::layout::Fit;
     QWidget parent;

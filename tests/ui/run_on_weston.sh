@@ -37,11 +37,16 @@ export WAYLAND_DISPLAY=$socket
 
 export QT_QPA_PLATFORM=wayland
 # The desktop stands in for GNOME's, whose compositor also leaves the title
-# bar to the program: Qt takes its GNOME platform theme, as in a GNOME
-# session. (Qt 6.4's generic theme makes its default font before a Wayland
-# screen is known, at 100 dots per inch instead of the screen's 96: 13
-# pixels instead of 12.)
-export XDG_CURRENT_DESKTOP=GNOME
+# bar to the program: Qt takes the GTK platform theme, as in a GNOME session
+# (qt6-gtk-platformtheme, which every GNOME desktop has), and GNOME's
+# interface font, set here: Cantarell 11, 15 pixels at 96 dots per inch. The
+# tests compute what they expect from the font they get. (Without that theme
+# Qt takes its own GNOME theme; its generic one would make its default font
+# before a Wayland screen is known, at 100 dots per inch instead of the
+# screen's 96: 13 pixels instead of 12.)
+export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GSETTINGS_BACKEND=keyfile
+mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+printf '[org/gnome/desktop/interface]\nfont-name=%s\n' "'Cantarell 11'" >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
 # The headless backend has no seat (no keyboard, no pointer), and Qt 6.4's
 # Wayland text input, which it uses where the compositor offers text input,
 # reads the seat's without looking whether there is one: focusing a control

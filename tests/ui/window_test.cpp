@@ -89,10 +89,16 @@ private:
 // Wayland leaves the keyboard to the compositor: a program cannot activate
 // its own window, and a compositor without a keyboard (weston's headless
 // backend) activates none. What needs the keyboard's focus is checked where
-// the window has it.
+// the window has it. Elsewhere the window manager activates the window once
+// it has framed it, which on a busy machine comes well after the window is
+// shown: it waits for that (and what follows fails if it never comes).
 bool NoKeyboardFocus(const QWidget* window) {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-           !QTest::qWaitFor([window] { return window->windowHandle()->isActive(); }, 1000);
+    const auto active = [window] { return window->windowHandle()->isActive(); };
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return !QTest::qWaitFor(active, 1000);
+    }
+    QTest::qWaitFor(active, 30000);
+    return false;
 }
 const char* const kNoKeyboardFocus = "the compositor gives the window no keyboard focus";
 
@@ -451,11 +457,13 @@ void WindowTest::tabIntoAnOptionButtonShowsItsFocus() {
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     f.level()->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(f.level()->hasFocus());
-    QTest::qWait(50);
-    const QImage unfocused = OnScreen(f.option(0));
-    if (unfocused.isNull()) {
+    if (OnScreen(f.option(0)).isNull()) {
         QSKIP("the platform shows no program the screen (Wayland)");
     }
+    // Painted now, so that the screen shows the window as it is (on its
+    // own, a busy machine may paint it some time after it changed).
+    f.window->repaint();
+    const QImage unfocused = OnScreen(f.option(0));
     QTest::keyClick(f.level(), Qt::Key_Tab);
     QVERIFY(f.option(0)->hasFocus());
     QTRY_VERIFY2(OnScreen(f.option(0)) != unfocused, "no focus indicator");

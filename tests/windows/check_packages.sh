@@ -203,16 +203,20 @@ start_installer() {
 # Wine's locale, from LC_ALL, is Windows' display language. The installer
 # holds NSIS's language tables and shows that language's, or its primary
 # language's, English for one it has not: its title is NSIS's own caption.
+# The title of a window named so, once there is one (in `shown`).
+window_title() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && shown=$(xdotool getwindowname "$window" 2>/dev/null || true) && [ -n "$shown" ]
+}
+no_window() {
+    ! xdotool search --name "$1" >/dev/null 2>&1
+}
 while IFS='|' read -r locale title welcome; do
     start_installer "$locale"
     shown=
-    for _ in $(seq 60); do
-        window=$(xdotool search --onlyvisible --name 'Orvane' 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && shown=$(xdotool getwindowname "$window" 2>/dev/null || true)
-        [ -n "$shown" ] && break
-        kill -0 "$setup" 2>/dev/null || fail "the installer ended in $locale: $(cat "$work/setup.log")"
-        sleep 0.5
-    done
+    orvane_wait_until 30 "$setup" window_title 'Orvane' || kill -0 "$setup" 2>/dev/null ||
+        fail "the installer ended in $locale: $(cat "$work/setup.log")"
     [ "$shown" = "$title" ] || fail "in $locale the installer's title is \"$shown\", not \"$title\""
     pages=$work/welcome-$locale
     mkdir -p "$pages"
@@ -225,10 +229,7 @@ while IFS='|' read -r locale title welcome; do
     fi
     kill "$setup"
     wait "$setup" 2>/dev/null || true
-    for _ in $(seq 40); do
-        xdotool search --name 'Orvane' >/dev/null 2>&1 || break
-        sleep 0.25
-    done
+    orvane_wait_until 10 "" no_window 'Orvane' || true
 done <<'EOF'
 de_DE.UTF-8|Installation von Orvane|Orvane ermittelt die verborgenen DVs eines Pokémon
 de_AT.UTF-8|Installation von Orvane|Orvane ermittelt die verborgenen DVs eines Pokémon
@@ -245,35 +246,27 @@ installed=$prefix/drive_c/Program\ Files/Orvane
 menu=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Orvane
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
 
+window_named() {
+    window=$(xdotool search --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ]
+}
 # The window titled Orvane, once it is there (up to 60 s), while PID (if
 # given) runs; empty if none came.
 orvane_window() {
-    local pid=${1:-} window=
-    for _ in $(seq 120); do
-        window=$(xdotool search --name '^Orvane$' 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || break
-        sleep 0.5
-    done
+    local window=
+    orvane_wait_until 60 "${1:-}" window_named '^Orvane$' || true
     printf '%s' "$window"
 }
 # Closes Orvane as its window's close button does, and waits until it has ended.
 close_orvane() {
     wine taskkill /IM orvane.exe >/dev/null 2>&1 || true
-    for _ in $(seq 60); do
-        xdotool search --name '^Orvane$' >/dev/null 2>&1 || return 0
-        sleep 0.5
-    done
-    fail "Orvane did not end when asked to close"
+    orvane_wait_until 30 "" no_window '^Orvane$' || fail "Orvane did not end when asked to close"
 }
 # The uninstaller runs from a copy of itself in the temporary folder and
 # returns at once: its work is done once the folder is gone.
 uninstall_silently() {
     wine "$installed/Uninstall.exe" /S
-    for _ in $(seq 120); do
-        [ -e "$installed" ] || return 0
-        sleep 0.5
-    done
+    orvane_wait_until 60 "" test ! -e "$installed" && return 0
     fail "Program Files/Orvane is still there: $(ls -R "$installed")"
 }
 

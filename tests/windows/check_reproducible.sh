@@ -30,9 +30,8 @@ build_packages() {
 
 first=$work/a
 second=$work/sources-in-a-longer-folder
-copy_sources "$source" "$first"
+copy_sources "$source" "$first" -86400  # every file a day earlier than the second copy's
 TZ=UTC build_packages "$first"
-sleep 2
 copy_sources "$source" "$second"
 TZ=Pacific/Kiritimati build_packages "$second"
 
