@@ -415,8 +415,18 @@ void OrvaneForm::setMessageHandler(MessageHandler handler) {
 }
 
 void OrvaneForm::showMessageBox(QWidget* parent, const QString& message) {
+#ifdef Q_OS_WASM
+    // A browser page cannot wait inside a nested event loop (Qt for
+    // WebAssembly without threads and asyncify returns from exec() at once):
+    // the box is opened modal and deletes itself when closed.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Orvane"), message, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->open();
+#else
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvane"), message, QMessageBox::Ok, parent);
     box.exec();
+#endif
 }
 
 DvPossibilities OrvaneForm::shownDvs() const {
