@@ -20,6 +20,12 @@ int main(int argc, char* argv[]) {
     // The desktop's language, if it is one of the games'; nothing is stored.
     orvane::i18n::Use(orvane::i18n::Choose(QLocale::system().uiLanguages()));
     orvane::OrvaneForm window;
+#ifdef Q_OS_WASM
+    // The browser's platform shows a main window full-screen; Orvane's keeps
+    // its size and frame, in the middle of the page, as on a desktop.
+    window.showNormal();
+#else
     window.show();
+#endif
     return QApplication::exec();
 }

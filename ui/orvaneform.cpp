@@ -422,7 +422,15 @@ void OrvaneForm::showMessageBox(QWidget* parent, const QString& message) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Orvane"), message, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4's WebAssembly platform activates no window when a modal box
+    // closes, so the window would take no key until clicked: it is activated.
+    if (parent != nullptr) {
+        QObject::connect(box, &QDialog::finished, parent, [parent] { parent->activateWindow(); });
+    }
+#endif
     box->open();
+    SayOnPage(message);
 #else
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvane"), message, QMessageBox::Ok, parent);
     box.exec();

@@ -25,3 +25,7 @@ function(orvane_wasm_app target)
   target_link_options(${target} PRIVATE "SHELL:-s INITIAL_MEMORY=50MB"
                       "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV")
 endfunction()
+
+# Emscripten's linker runs its JavaScript tools under Node with Debian's
+# acorn, which a Node from elsewhere finds only through NODE_PATH.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env --modify NODE_PATH=path_list_prepend:/usr/share/nodejs)
