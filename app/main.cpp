@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QLocale>
 
+#ifdef Q_OS_WASM
+#include <QDir>
+#include <QFontDatabase>
+#endif
+
 #include "ui/language.h"
 #include "ui/orvaneform.h"
 
@@ -14,6 +19,14 @@ namespace {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+#ifdef Q_OS_WASM
+    // The fonts the page hands the program for its language (the Japanese or
+    // Korean glyphs), which the toolkit falls back to for those scripts.
+    const QDir fonts(QStringLiteral("/fonts"));
+    for (const QString& name : fonts.entryList(QDir::Files)) {
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
+    }
+#endif
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));

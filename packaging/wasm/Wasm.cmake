@@ -19,11 +19,12 @@ endfunction()
 
 # What Qt's qt_add_executable gives a WebAssembly program, without its demo
 # page: room for Qt at start (Emscripten's 16 MB are too few), the runtime
-# functions Qt's platform calls, and ENV, through which the page hands the
-# program the browser's languages.
+# functions Qt's platform calls, and ENV and FS, through which the page hands
+# the program the browser's languages and the font they need (the page waits
+# for it as a run dependency).
 function(orvane_wasm_app target)
   target_link_options(${target} PRIVATE "SHELL:-s INITIAL_MEMORY=50MB"
-                      "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV")
+                      "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV,FS,addRunDependency,removeRunDependency")
 endfunction()
 
 # Emscripten's linker runs its JavaScript tools under Node with Debian's

@@ -201,10 +201,14 @@ class PageTest(unittest.TestCase):
         page.wait_said("Reset: no DVs shown.", "Reset after the message box")
 
     def test_the_page_speaks_the_first_browser_language_the_program_has(self):
-        # Esperanto first, which Orvane has not; then German.
-        for languages, species, said, shot in (
-                ("eo,de-CH,en", "Bisasam", "DVs für Angriff: 0.", "wasm-de.png"),
-                ("ja-JP,en", "fushigidane", "こうげきの個体値：0。", "wasm-ja.png")):
+        # The browser's languages in its order, the species' name typed, the
+        # start of what the page says, and the fonts it fetched: Esperanto
+        # first, which Orvane has not, then German, which needs no font;
+        # Japanese typed in Latin letters; Korean before Japanese.
+        for languages, species, said, fonts, shot in (
+                ("eo,de-CH,en", "Bisasam", "DVs für Angriff: 0.", [], "wasm-de.png"),
+                ("ja-JP,en", "fushigidane", "こうげきの個体値：0。", ["orvane-ja.otf"], "wasm-ja.png"),
+                ("ko-KR,ja", "이상해씨", "공격 개체값: 0.", ["orvane-ko.otf"], "wasm-ko.png")):
             with self.subTest(languages=languages):
                 page = self.open(languages)
                 page.keys(species)
@@ -213,6 +217,9 @@ class PageTest(unittest.TestCase):
                 WebDriverWait(page.driver, STEP_SECONDS).until(lambda d: page.said().startswith(said),
                                                                f"{languages}: the page said {page.said()!r}")
                 page.driver.save_screenshot(os.path.join(SHOTS, shot))
+                fetched = page.driver.execute_script(
+                    "return performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())")
+                self.assertEqual([f for f in fetched if f.endswith(".otf")], fonts, languages)
                 page.quit()
 
 
