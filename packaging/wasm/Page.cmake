@@ -72,3 +72,6 @@ add_custom_target(wasm_page ALL
   DEPENDS orvane orvane_icons ${page_files} ${page_fonts}
   COMMENT "Making the page: ${ORVANE_PAGE_DIR}"
   VERBATIM)
+
+# The bare Qt page that the bench measures the page against.
+add_subdirectory(${PROJECT_SOURCE_DIR}/bench/wasm ${PROJECT_BINARY_DIR}/bench/wasm)
