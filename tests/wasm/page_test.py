@@ -18,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.request
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
@@ -199,6 +200,20 @@ class PageTest(unittest.TestCase):
         page.keys(Keys.TAB, Keys.SPACE)
         page.driver.save_screenshot(os.path.join(SHOTS, "wasm-reset.png"))
         page.wait_said("Reset: no DVs shown.", "Reset after the message box")
+
+    def test_the_page_is_orvanes_and_carries_its_licences(self):
+        page = self.open()
+        self.assertEqual(page.driver.title, "Orvane")
+        icon = page.driver.execute_script("return document.querySelector('link[rel=icon]').href")
+        self.assertEqual(urllib.request.urlopen(icon, timeout=STEP_SECONDS).headers["Content-Type"], "image/png")
+        notice = urllib.request.urlopen(self.url + "licences/README.txt", timeout=STEP_SECONDS).read().decode()
+        # How to build the program again with another Qt: Qt's exact configure line.
+        self.assertIn("GNU Lesser General Public License", notice)
+        self.assertRegex(notice, r"cmake -S qtbase -B build .*-DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten")
+        for name in ("MIT.txt", "LGPL-3.txt", "GPL-3.txt", "BSD-3-Clause.txt", "Noto-CJK.txt"):
+            with self.subTest(licence=name):
+                self.assertGreater(len(urllib.request.urlopen(self.url + "licences/" + name,
+                                                              timeout=STEP_SECONDS).read()), 500)
 
     def test_the_page_speaks_the_first_browser_language_the_program_has(self):
         # The browser's languages in its order, the species' name typed, the
