@@ -8,7 +8,10 @@
 For each page, RUNS times (5 unless given), alternating: the bytes over the
 wire (the compressed bodies the serve command sends, as the browser's
 resource timing counts them) and the time from the request to the window
-drawn (its title bar's blue on the screen). Prints the medians and their
+drawn: the end of the first animation frame after which the middle of the
+program's canvas, where both windows sit, shows a window's light face
+instead of the screen's dark grey (read from the WebGL canvas in that frame,
+so the screen's own drawing is not counted). Prints the medians and their
 ratios; the goal is 1.10 or less in both.
 """
 import io
@@ -17,7 +20,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 from PIL import Image
 from selenium import webdriver
@@ -26,6 +28,32 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 DEADLINE = 120
+# Run before the page's own scripts: notes every WebGL context made, and at the
+# end of each animation frame reads the middle pixel of each, until one is light.
+FIRST_WINDOW_FRAME = """
+(() => {
+  const contexts = [];
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+    const context = getContext.call(this, type, attributes);
+    if (context && /webgl/.test(type) && !contexts.includes(context)) contexts.push(context);
+    return context;
+  };
+  const frame = window.requestAnimationFrame;
+  window.requestAnimationFrame = (callback) => frame.call(window, (time) => {
+    callback(time);
+    if (window.orvaneWindowDrawn !== undefined) return;
+    for (const gl of contexts) {
+      const bound = gl.getParameter(gl.FRAMEBUFFER_BINDING);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+      const pixel = new Uint8Array(4);
+      gl.readPixels(gl.drawingBufferWidth >> 1, gl.drawingBufferHeight >> 1, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, bound);
+      if (pixel[0] > 0x90 && pixel[1] > 0x90 && pixel[2] > 0x90) window.orvaneWindowDrawn = performance.now();
+    }
+  });
+})();
+"""
 
 
 def drawn(driver):
@@ -45,10 +73,13 @@ def measure(url, folder):
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:
         driver.set_page_load_timeout(DEADLINE)
-        start = time.monotonic()
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_WINDOW_FRAME})
         driver.get(url)
-        WebDriverWait(driver, DEADLINE, poll_frequency=0.05).until(drawn, f"{url}: no window drawn")
-        seconds = time.monotonic() - start
+        WebDriverWait(driver, DEADLINE).until(drawn, f"{url}: no window drawn")
+        milliseconds = driver.execute_script("return window.orvaneWindowDrawn")
+        if milliseconds is None:
+            raise RuntimeError(f"{url}: the window is on the screen, but no frame saw it drawn")
+        seconds = milliseconds / 1000
         size = driver.execute_script(
             "return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
             ".reduce((sum, e) => sum + e.encodedBodySize, 0)")
