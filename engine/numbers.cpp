@@ -9,6 +9,12 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <version>
+#if !defined(__cpp_lib_to_chars)
+#include <locale>
+#include <sstream>
+#include <string>
+#endif
 
 namespace orvane {
 namespace {
@@ -116,13 +122,25 @@ double ReadPlainNumber(std::string_view text) {
     }
     const std::string_view digits = text.substr(start, i - start);
     double magnitude = 0.0;
+#if defined(__cpp_lib_to_chars)
     const auto [end, error] =
         std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, std::chars_format::fixed);
-    if (error == std::errc::result_out_of_range) {
+    const bool outOfRange = error == std::errc::result_out_of_range;
+    if (!outOfRange && (error != std::errc{} || end != digits.data() + digits.size())) {
+        return 0.0;  // cannot happen for the digits extracted above
+    }
+#else
+    // A standard library without from_chars for floating point (libc++ before
+    // 17, as Emscripten's is) reads through a stream in the classic locale,
+    // which fails only on a value out of a double's range.
+    std::istringstream stream{std::string(digits)};
+    stream.imbue(std::locale::classic());
+    stream >> magnitude;
+    const bool outOfRange = stream.fail();
+#endif
+    if (outOfRange) {
         // Too large for a double, or so close to zero that it rounds to zero.
         magnitude = nonZeroIntegerDigit ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (error != std::errc{} || end != digits.data() + digits.size()) {
-        return 0.0;  // cannot happen for the digits extracted above
     }
     return negative ? -magnitude : magnitude;
 }

@@ -79,3 +79,12 @@ ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clan
 # windows draw with; fonts-noto-cjk: the Japanese and Korean window under Wine.
 ORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest ninja-build dpkg-dev xz-utils wine wine64 nsis zip
     file unzip git xvfb xdotool x11-utils fonts-wine fonts-noto-cjk)
+# What the WebAssembly build and its tests need besides the build packages:
+# Emscripten (with its clang, lld and binaryen), Ninja for Qt's build, apt's
+# source tools for Qt's source, GoogleTest's sources; Chromium, its WebDriver
+# and Selenium's Python client, which drive the page as a user would, and PIL,
+# which reads the window's pixels from its screenshots;
+# fontTools with Brotli, which cut and compress the CJK fonts the page
+# carries, from fonts-noto-cjk.
+ORVANE_WASM_PACKAGES=(emscripten ninja-build dpkg-dev xz-utils googletest chromium chromium-driver python3-selenium python3-pil
+    fonttools python3-brotli fonts-noto-cjk)

@@ -7,6 +7,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+
+#include <string>
+#endif
+
 #include "engine/stats.h"
 #include "ui/language.h"
 
@@ -73,7 +79,20 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setVisible(false);
 }
 
+#ifdef Q_OS_WASM
+void SayOnPage(const QString& message) {
+    emscripten::val region =
+        emscripten::val::global("document").call<emscripten::val>("getElementById", std::string("said"));
+    if (!region.isNull()) {
+        region.set("textContent", message.toStdString());
+    }
+}
+#endif
+
 void Announcer::announce(const QString& message) {
+#ifdef Q_OS_WASM
+    SayOnPage(message);
+#endif
     message_ = message;
     hide();
     show();

@@ -19,6 +19,13 @@ QString RowSummary(int stat, std::uint16_t row);
 // The five row summaries of an answer, one sentence each.
 QString AnswerSummary(const DvPossibilities& dvs);
 
+#ifdef Q_OS_WASM
+// In a browser the window is pixels on a canvas that a screen reader cannot
+// read: what the window announces, and its messages, go to the page's live
+// region (the element "said") too.
+void SayOnPage(const QString& message);
+#endif
+
 // A part of the window that only assistive technology perceives: it paints
 // nothing and takes no input or focus. Each announcement hides it and shows it
 // again with the new message, which clients see as a notification being shown

@@ -461,6 +461,23 @@ void OrvaneForm::setMessageHandler(MessageHandler handler) {
 }
 
 void OrvaneForm::showMessageBox(QWidget* parent, const QString& message) {
+#ifdef Q_OS_WASM
+    // A browser page cannot wait inside a nested event loop (Qt for
+    // WebAssembly without threads and asyncify returns from exec() at once):
+    // the box is opened modal and deletes itself when closed.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Orvane"), message, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4's WebAssembly platform activates no window when a modal box
+    // closes, so the window would take no key until clicked: it is activated.
+    if (parent != nullptr) {
+        QObject::connect(box, &QDialog::finished, parent, [parent] { parent->activateWindow(); });
+    }
+#endif
+    box->open();
+    SayOnPage(message);
+#else
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvane"), message, QMessageBox::Ok, parent);
     // Japanese puts no space between sentences and may wrap a line anywhere,
     // inside a word too: a refusal's second sentence starts a line of its
@@ -472,6 +489,7 @@ void OrvaneForm::showMessageBox(QWidget* parent, const QString& message) {
         box.setInformativeText(message.mid(stop + 1));
     }
     box.exec();
+#endif
 }
 
 DvPossibilities OrvaneForm::shownDvs() const {
