@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/specieslist.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -108,12 +109,16 @@ SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent), clock_(&SteadyMil
     setAttribute(Qt::WA_InputMethodEnabled);
 }
 
+// The popup made under a menu style keeps that style's view without a
+// scroll bar: the plain list shows its own, as a list's popup does on every
+// desktop, so that a mouse user sees that more names are there.
 void SpeciesList::usePlainList() {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this) != 0) {
         setStyle(PlainListStyle::instance());
     }
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void SpeciesList::showPopup() {

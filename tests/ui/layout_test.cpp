@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QtMath>
 #include <QtTest>
@@ -78,6 +79,8 @@ private slots:
     void speciesPopupShowsEveryNameWhole();
     void speciesPopupOpensAtTheBox_data();
     void speciesPopupOpensAtTheBox();
+    void speciesPopupShowsItScrolls_data();
+    void speciesPopupShowsItScrolls();
     void aMenuOverTheBoxShowsEveryItem();
     void controlsOnePixelTooSmallGrow();
     void labelsGrowToTheirSizeHint_data();
@@ -705,6 +708,50 @@ void LayoutTest::speciesPopupOpensAtTheBox() {
         QVERIFY2(shown.contains(currentRow),
                  qPrintable(QStringLiteral("row %1 at %2").arg(chosen).arg(currentRow.y())));
     }
+}
+
+void LayoutTest::speciesPopupShowsItScrolls_data() {
+    QTest::addColumn<bool>("clicked");  // opened by a click on the box, not by showPopup()
+    QTest::newRow("opened by showPopup()") << false;
+    QTest::newRow("opened by a click") << true;
+}
+
+// The open list shows the rows below its last one through a vertical scroll
+// bar, whole, at the popup's right edge, with the names whole left of it.
+void LayoutTest::speciesPopupShowsItScrolls() {
+    QFETCH(bool, clicked);
+    f.close();
+    f.open();
+    QComboBox* list = f.species();
+    if (clicked) {
+        QTest::mouseClick(list, Qt::LeftButton);
+    } else {
+        list->showPopup();
+    }
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QScrollBar* bar = view->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    QWidget* popup = view->window();
+    const QRect barInPopup(bar->mapTo(popup, QPoint(0, 0)), bar->size());
+    const QRect viewportInPopup(view->viewport()->mapTo(popup, QPoint(0, 0)), view->viewport()->size());
+    const int range = bar->maximum() - bar->minimum();
+    const int rowsOutOfView = list->count() - view->viewport()->height() / view->sizeHintForRow(0);
+    const QRect popupRect = popup->rect();
+    list->hidePopup();
+
+    const QString where = QStringLiteral("scroll bar %1,%2 %3x%4 in a popup of %5x%6, viewport right edge %7")
+                              .arg(barInPopup.x())
+                              .arg(barInPopup.y())
+                              .arg(barInPopup.width())
+                              .arg(barInPopup.height())
+                              .arg(popupRect.width())
+                              .arg(popupRect.height())
+                              .arg(viewportInPopup.right());
+    QVERIFY2(popupRect.contains(barInPopup), qPrintable(where));
+    QVERIFY2(barInPopup.width() > 0 && barInPopup.height() >= viewportInPopup.height() / 2, qPrintable(where));
+    QVERIFY2(barInPopup.left() > viewportInPopup.right(), qPrintable(where));
+    QVERIFY2(range > 0 && rowsOutOfView > 200, qPrintable(QStringLiteral("range %1").arg(range)));
 }
 
 // Why the species list opens a plain list: a style that opens a pick-only

@@ -40,8 +40,12 @@ export QT_QPA_PLATFORM=wayland
 # bar to the program: Qt takes its GNOME platform theme, as in a GNOME
 # session. (Qt 6.4's generic theme makes its default font before a Wayland
 # screen is known, at 100 dots per inch instead of the screen's 96: 13
-# pixels instead of 12.)
-export XDG_CURRENT_DESKTOP=GNOME
+# pixels instead of 12.) The theme is named and the desktop left unnamed:
+# on a GNOME desktop Qt 6.4 takes its GTK theme first where that is
+# installed (qt6-gtk-platformtheme), with GTK's font, even when asked for
+# "gnome".
+unset XDG_CURRENT_DESKTOP
+export QT_QPA_PLATFORMTHEME=gnome
 # The headless backend has no seat (no keyboard, no pointer), and Qt 6.4's
 # Wayland text input, which it uses where the compositor offers text input,
 # reads the seat's without looking whether there is one: focusing a control
