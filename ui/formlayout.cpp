@@ -209,9 +209,10 @@ int ClosedListWidth(const QComboBox* list, const QStringList& items) {
 // just before it reads the view's minimum width.
 // The vertical scroll bar is counted in too: the names stand left of it.
 void SetOpenWidth(QAbstractItemView* view) {
-    const int scrollBar = view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                              ? 0
-                              : view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    const int scrollBar =
+        view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+            ? 0
+            : view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
     view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() + scrollBar);
 }
 

@@ -220,7 +220,8 @@ private slots:
     void optionsMenuByKeyboard();
     void altOOpensTheOptionsMenuAndChangesNothingElse();
     void aFixedSizeWindowCanBeMaximisedOnWayland();
-    void theWindowStaysUnmaximised();
+    void theMaximisedWindowFillsItsSurface();
+    void theMaximisedMessageBoxFillsItsSurface();
 
 private:
     void visitsInTabOrder(const QStringList& expected);
@@ -1190,10 +1191,11 @@ void WindowTest::altOOpensTheOptionsMenuAndChangesNothingElse() {
     QCOMPARE(f.species()->currentIndex(), -1);
 }
 
-// The toolkit's fault that the window answers by leaving the maximised
-// state: on Wayland, Qt 6.4 lets a fixed-size window be maximised, as the
-// maximise button of its own title bar asks (weston grants it). Once this
-// fails, the window's answer can go.
+// The toolkit's fault that the window answers by filling the surface while
+// maximised: on Wayland, Qt 6.4 lets a fixed-size window be maximised, as the
+// maximise button of its own title bar asks (weston grants it), and keeps it
+// at its fixed size, which breaks the protocol at its next repaint. Once
+// this fails, the window's answer can go.
 void WindowTest::aFixedSizeWindowCanBeMaximisedOnWayland() {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         QSKIP("X11 window managers and Windows offer no maximising for a fixed-size window");
@@ -1207,30 +1209,101 @@ void WindowTest::aFixedSizeWindowCanBeMaximisedOnWayland() {
     QCOMPARE(plain.size(), QSize(300, 200));
 }
 
-// Where the maximise button of Qt's title bar is granted, the window leaves
-// the maximised state again at once, as large as it was.
-void WindowTest::theWindowStaysUnmaximised() {
+namespace {
+
+// What the maximise button of Qt's title bar on Wayland does.
+void ToggleMaximised(QWidget* window) {
+    window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() ^ Qt::WindowMaximized);
+}
+
+// Opens and closes the species list: the popup is shown once the compositor
+// has answered, after every request sent before it, a commit that broke the
+// protocol among them (which would have ended the program by then).
+bool ListOpensAfterTheCompositorAnswered(QComboBox* list) {
+    list->showPopup();
+    const bool shown = QTest::qWaitForWindowExposed(list->view()->window());
+    list->hidePopup();
+    return shown;
+}
+
+}  // namespace
+
+// Where the maximise button of Qt's title bar is granted, the window fills
+// the size the compositor names, its controls drawn at their own size, and
+// repaints and takes clicks there; the button again makes it as it was.
+void WindowTest::theMaximisedWindowFillsItsSurface() {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         QSKIP("X11 window managers and Windows offer no maximising for a fixed-size window");
     }
     QWidget* window = f.window.get();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QSize size = window->size();
-    struct StateWatch : QObject {
-        bool maximised = false;
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::WindowStateChange) {
-                maximised = maximised || static_cast<QWidget*>(watched)->isMaximized();
-            }
-            return false;
-        }
-    } watch;
-    window->installEventFilter(&watch);
-    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QTRY_VERIFY(watch.maximised);
+    const QRect client = window->findChild<QWidget*>(QStringLiteral("client"))->geometry();
+
+    ToggleMaximised(window);
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_VERIFY(window->width() > size.width() && window->height() > size.height());
+    window->repaint();
+    QVERIFY(ListOpensAfterTheCompositorAnswered(f.species()));
+    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("client"))->geometry(), client);
+    f.enter(orvane::testing::kBulbasaurAt10);
+    f.click(f.calculate());
+    QCOMPARE(f.rows(), orvane::testing::kBulbasaurAt10Wild);
+    QVERIFY(ListOpensAfterTheCompositorAnswered(f.species()));
+
+    // A repaint before the compositor's answer: the window is still maximised.
+    ToggleMaximised(window);
+    window->repaint();
+    QVERIFY(ListOpensAfterTheCompositorAnswered(f.species()));
     QTRY_VERIFY(!window->isMaximized());
-    QCOMPARE(window->size(), size);
-    window->removeEventFilter(&watch);
+    QTRY_COMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+    window->repaint();
+    QVERIFY(ListOpensAfterTheCompositorAnswered(f.species()));
+    QCOMPARE(f.rows(), orvane::testing::kBulbasaurAt10Wild);
+}
+
+// The message box's title bar has the same button: maximised, the box fills
+// its surface, repaints, and its OK closes it.
+void WindowTest::theMaximisedMessageBoxFillsItsSurface() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QSKIP("X11 window managers and Windows offer no maximising for a fixed-size window");
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window->setMessageHandler(&orvane::OrvaneForm::showMessageBox);
+    QSize before;
+    QSize maximised;
+    bool exposedAgain = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        if (QTest::qWaitForWindowExposed(box)) {
+            before = box->size();
+            ToggleMaximised(box);
+            if (QTest::qWaitFor([&] { return box->isMaximized() && box->width() > before.width(); })) {
+                maximised = box->size();
+                box->repaint();
+                exposedAgain = ListOpensAfterTheCompositorAnswered(f.species());
+            }
+        }
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (ok != nullptr) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+        if (box->isVisible()) {
+            box->done(0);
+        }
+    });
+    f.click(f.calculate());
+    QVERIFY2(before.isValid(), "no modal box was open");
+    QVERIFY2(maximised.isValid(), "the box was not maximised");
+    QVERIFY(exposedAgain);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    f.window->repaint();
+    QVERIFY(ListOpensAfterTheCompositorAnswered(f.species()));
 }
 
 QTEST_MAIN(WindowTest)
