@@ -269,6 +269,12 @@ bool EndsLeftOf(const Box& a, const Box& b) {
 
 TwipScale::TwipScale(const QFont& font) : fontPixels_(std::max(kDesignFontPixels, QFontInfo(font).pixelSize())) {}
 
+TwipScale TwipScale::shrunkTo(const QFont& font) {
+    TwipScale scale;
+    scale.fontPixels_ = std::max(1, QFontInfo(font).pixelSize());
+    return scale;
+}
+
 TwipScale TwipScale::fitting(int width, int height, const QSize& room) const {
     return fitting([=](const TwipScale& scale) { return QSize(scale.toPixels(width), scale.toPixels(height)); }, room);
 }

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QLabel>
@@ -384,11 +385,28 @@ void OrvaneForm::buildControls(QWidget* client) {
 
 // Every control at its twips, at the scale of the window's font, or at the
 // largest scale at which the window fits the screen, with the client area as
-// wide as the controls grown to their captions need. A new font (the
-// desktop's, changed while the window is open) places them all again once
-// every control has it.
+// wide as the controls grown to their captions need. Where even the design
+// scale does not fit (a small screen at a high scale: 1280x800 at 200 % is
+// 640x400), the client area's font shrinks a pixel at a time, and the
+// scale with it, until the window fits, down to kSmallestFontPixels. A new
+// font (the desktop's, changed while the window is open) places them all
+// again once every control has it.
 void OrvaneForm::placeControls() {
-    centralWidget()->setFixedSize(layout_.apply(layout::TwipScale(font()), roomForClient()));
+    constexpr int kSmallestFontPixels = 6;
+    QWidget* client = centralWidget();
+    if (client->testAttribute(Qt::WA_SetFont)) {
+        client->setFont(QFont());  // the window's font again
+    }
+    const QSize room = roomForClient();
+    QSize size = layout_.apply(layout::TwipScale(font()), room);
+    for (int pixels = QFontInfo(font()).pixelSize() - 1;
+         (size.width() > room.width() || size.height() > room.height()) && pixels >= kSmallestFontPixels; --pixels) {
+        QFont smaller;
+        smaller.setPixelSize(pixels);
+        client->setFont(smaller);
+        size = layout_.apply(layout::TwipScale::shrunkTo(client->font()), room);
+    }
+    client->setFixedSize(size);
     // A maximised window keeps the size the compositor gave it.
     if (!isMaximized() && !isFullScreen()) {
         adjustSize();

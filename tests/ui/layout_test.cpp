@@ -88,6 +88,8 @@ private slots:
     void columnsMoveByWhatIsNeeded_data();
     void columnsMoveByWhatIsNeeded();
     void scaleFitsTheRoom();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
     void layoutFollowsAFontChangeWhileOpen_data();
     void layoutFollowsAFontChangeWhileOpen();
     void shownWindowResizesInStepsOfTheScale();
@@ -936,6 +938,74 @@ void LayoutTest::scaleFitsTheRoom() {
     QCOMPARE(client(scale.fitting(9900, 3195, {1319, 1000})), QSize(1265, 408));  // 23 pixels
     QCOMPARE(client(scale.fitting(9900, 3195, {2000, 300})), QSize(880, 284));    // 16 pixels
     QCOMPARE(client(scale.fitting(9900, 3195, {100, 100})), QSize(660, 213));     // the design scale
+}
+
+void LayoutTest::windowFitsTheScreen_data() {
+    windowFrameAndClientArea_data();
+}
+
+// The framed window fits the screen's available area at the desktop's font
+// and scale, on any screen: where the design is larger than the screen (a
+// small screen at a high scale), the client area's font and boxes shrink
+// together, no further than needed, and every control still shows its
+// content whole, inside the client area, overlapping no other.
+void LayoutTest::windowFitsTheScreen() {
+    reopen();
+    QWidget* client = f.window->centralWidget();
+    const QRect available = f.window->screen()->availableGeometry();
+    const auto fits = [&] {
+        const QRect frame = f.window->frameGeometry();
+        // On Wayland the compositor places the window: its size fits.
+        return Wayland() ? frame.width() <= available.width() && frame.height() <= available.height()
+                         : available.contains(frame);
+    };
+    QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5,%6 %7x%8")
+                                        .arg(f.window->frameGeometry().x())
+                                        .arg(f.window->frameGeometry().y())
+                                        .arg(f.window->frameGeometry().width())
+                                        .arg(f.window->frameGeometry().height())
+                                        .arg(available.x())
+                                        .arg(available.y())
+                                        .arg(available.width())
+                                        .arg(available.height())));
+    const int windowFont = QFontInfo(f.window->font()).pixelSize();
+    const int clientFont = QFontInfo(client->font()).pixelSize();
+    QVERIFY2(clientFont <= windowFont, qPrintable(QString::number(clientFont)));
+    if (clientFont < windowFont && english()) {
+        // One pixel more would not have fitted: the design at that font,
+        // with the menu bar and the frame on both sides, is larger than the
+        // screen. (Other languages' captions may widen the client area
+        // beyond the design: there the design is no bound.)
+        const QSize menu = f.window->geometry().size() - client->size();
+        const QSize frame = f.window->frameGeometry().size() - f.window->geometry().size();
+        const int larger = clientFont + 1;
+        const QSize full = QSize(9900 * larger / 180, 3195 * larger / 180) + menu + 2 * frame;
+        QVERIFY2(full.width() > available.width() || full.height() > available.height(),
+                 qPrintable(QStringLiteral("shrunk needlessly to %1 px: %2x%3 fits in %4x%5")
+                                .arg(clientFont)
+                                .arg(full.width())
+                                .arg(full.height())
+                                .arg(available.width())
+                                .arg(available.height())));
+    }
+    f.enter(f.species()->itemText(0), kBulbasaurAt10.level, kBulbasaurAt10.stats);
+    f.click(f.calculate());
+    QCOMPARE(f.rows(), kBulbasaurAt10Wild);
+    const QStringList clipped = Clipped(client, CalculateCaptions(f));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    // Only the boxes that overlap in the design's twips may overlap; the
+    // design's option buttons meet at a pixel.
+    QStringList overlaps = Overlaps(client);
+    overlaps.removeAll(QStringLiteral("Option1(0) & Option1(1)"));
+    const QList<Placement> placements = Placements();
+    for (const Placement& a : placements) {
+        for (const Placement& b : placements) {
+            if (a.twips.intersects(b.twips)) {
+                overlaps.removeAll(a.name + QLatin1String(" & ") + b.name);
+            }
+        }
+    }
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
 }
 
 void LayoutTest::layoutFollowsAFontChangeWhileOpen_data() {

@@ -7,7 +7,9 @@
 # focuses windows as on a desktop, on a socket and in an XDG_RUNTIME_DIR of
 # its own, and Qt's wayland platform. Needs no display of the caller's; stops
 # the compositor when the command ends.
-#   run_on_weston.sh [--qt-text-input] COMMAND [ARGS...]
+#   run_on_weston.sh [--qt-text-input] [--scale FACTOR] COMMAND [ARGS...]
+# With --scale, the screen's 1280x800 pixels are scaled by FACTOR (a whole
+# number): 640x400 logical pixels at 2 (weston's headless size is logical).
 # weston runs with its debug protocols, so that weston-screenshooter, run by
 # the command, saves the screen as a PNG in its working folder.
 set -euo pipefail
@@ -15,6 +17,11 @@ qt_text_input=false
 if [ "${1:-}" = --qt-text-input ]; then
     qt_text_input=true
     shift
+fi
+scale=1
+if [ "${1:-}" = --scale ]; then
+    scale=$2
+    shift 2
 fi
 
 . "$(dirname "$0")/../servers.sh"
@@ -29,7 +36,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 unset DISPLAY
 socket=orvane-test
 # The timeout ends a compositor that outlives this script (killed itself).
-timeout 900 weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 \
+timeout 900 weston --backend=headless-backend.so --use-pixman --width=$((1280 / scale)) --height=$((800 / scale)) --scale="$scale" \
     --socket="$socket" --no-config --idle-time=0 --debug >"$work/weston.log" 2>&1 &
 pids+=("$!")
 orvane_await weston "${pids[0]}" "$work/weston.log" test -S "$XDG_RUNTIME_DIR/$socket"
