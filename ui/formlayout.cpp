@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -210,8 +211,13 @@ int ClosedListWidth(const QComboBox* list, const QStringList& items) {
 // watched, and its popup gets the width when it is polished: the popup is a
 // child window of the list, and its layout polishes it, as it first opens,
 // just before it reads the view's minimum width.
+// The vertical scroll bar is counted in too: the names stand left of it.
 void SetOpenWidth(QAbstractItemView* view) {
-    view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth());
+    const int scrollBar =
+        view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+            ? 0
+            : view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() + scrollBar);
 }
 
 class OpenListWidth final : public QObject {
@@ -266,6 +272,12 @@ bool EndsLeftOf(const Box& a, const Box& b) {
 }  // namespace
 
 TwipScale::TwipScale(const QFont& font) : fontPixels_(std::max(kDesignFontPixels, QFontInfo(font).pixelSize())) {}
+
+TwipScale TwipScale::shrunkTo(const QFont& font) {
+    TwipScale scale;
+    scale.fontPixels_ = std::max(1, QFontInfo(font).pixelSize());
+    return scale;
+}
 
 TwipScale TwipScale::fitting(int width, int height, const QSize& room) const {
     return fitting([=](const TwipScale& scale) { return QSize(scale.toPixels(width), scale.toPixels(height)); }, room);

@@ -72,6 +72,11 @@ class TwipScale {
 public:
     TwipScale() = default;  // the design scale
     explicit TwipScale(const QFont& font);
+    // The scale of the font even where it is smaller than the design font:
+    // for a window whose design does not fit the screen, shrunk with its
+    // font. The style's fixed parts may then need more than their boxes,
+    // and the controls grow to them.
+    [[nodiscard]] static TwipScale shrunkTo(const QFont& font);
 
     // Rounded down; at the design font exactly twips / 15.
     [[nodiscard]] int toPixels(int twips) const { return twips * fontPixels_ / (kTwipsPerPixel * kDesignFontPixels); }

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QWindow>
 
 #include <map>
 #include <optional>
@@ -162,17 +164,95 @@ void KeepFixedSizeInWholeSteps(QWidget* window) {
 
 // Qt 6.4's own title bar on Wayland (its "bradient" decoration, drawn where
 // the compositor leaves the frame to the program, as GNOME's and weston do)
-// offers a maximise button on every window, a fixed-size one too, and a
-// compositor may grant it (weston does): the window, no larger, would count
-// as maximised, and the button would then offer to restore it. The window
-// leaves that state at once, so the button does nothing. Only on Wayland:
-// X11 window managers and Windows offer no maximising for a fixed-size
-// window (the window test shows the fault, and can tell when this can go).
-void StayUnmaximised(QWidget* window) {
-    if (window->isMaximized() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+// offers a maximise button on every window, a fixed-size one and a message
+// box too, and a compositor may grant it (weston does). Qt then keeps the
+// window at its fixed size although it has acknowledged a maximised state,
+// whose size the protocol makes binding: the compositor ends the program at
+// its next repaint ("xdg_surface geometry does not match the configured
+// maximized state"). So a fixed-size window takes the size the compositor
+// names while it is maximised or full screen, its contents drawn at their
+// fixed size in its top left corner, and becomes fixed again once the
+// compositor has restored it. Its bounds are lifted as the state is asked
+// for (QWindow::windowStateChanged, before the compositor answers: Qt sizes
+// the window within its bounds as it takes the answer) and set again only
+// when the restored state has arrived (the widget's state change), so that
+// the window never commits a size the compositor has not granted. Layout
+// requests wait while the bounds are lifted: a message box answers each by
+// fixing its size again (QMessageBox::event in Qt 6.4). Only on
+// Wayland: X11 window managers and Windows offer no maximising for a
+// fixed-size window (the window test shows the fault, and can tell when
+// this can go).
+class FillMaximisedSurface final : public QObject {
+public:
+    static void Install(QWidget* window) {
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            new FillMaximisedSurface(window);
+        }
     }
-}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show && !connected_ && window_->windowHandle() != nullptr) {
+            connected_ = true;
+            connect(window_->windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+                if (Large(state)) {
+                    lift();
+                }
+            });
+        } else if (watched == window_ && event->type() == QEvent::WindowStateChange && !Large(window_->windowState())) {
+            restore();
+        } else if (watched == window_ && event->type() == QEvent::LayoutRequest && lifted_) {
+            // A message box fixes its size again at every layout request.
+            pending_ = true;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    explicit FillMaximisedSurface(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    static bool Large(Qt::WindowStates state) { return (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0; }
+
+    void lift() {
+        if (lifted_) {
+            return;
+        }
+        lifted_ = true;
+        maximum_ = window_->maximumSize();
+        if (QLayout* layout = window_->layout(); layout != nullptr) {
+            constraint_ = layout->sizeConstraint();
+            if (constraint_ == QLayout::SetFixedSize) {
+                layout->setSizeConstraint(QLayout::SetMinimumSize);
+            }
+        }
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
+    void restore() {
+        if (!lifted_) {
+            return;
+        }
+        lifted_ = false;
+        window_->setMaximumSize(maximum_);
+        if (QLayout* layout = window_->layout(); layout != nullptr) {
+            layout->setSizeConstraint(constraint_);
+        }
+        if (pending_) {
+            pending_ = false;
+            QCoreApplication::postEvent(window_, new QEvent(QEvent::LayoutRequest));
+        }
+    }
+
+    QWidget* window_;
+    bool connected_ = false;
+    bool lifted_ = false;
+    bool pending_ = false;  // a layout request held back while lifted
+    QSize maximum_;
+    QLayout::SizeConstraint constraint_ = QLayout::SetDefaultConstraint;
+};
 
 // A box that takes a number: an input method offers digits first (a
 // Japanese one still types them full-width in its usual mode, which the
@@ -241,6 +321,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
     // Fixed single border: the window keeps the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeControls();
+    FillMaximisedSurface::Install(this);
 
     loadSteps();
 }
@@ -326,12 +407,32 @@ void OrvaneForm::buildControls(QWidget* client) {
 
 // Every control at its twips, at the scale of the window's font, or at the
 // largest scale at which the window fits the screen, with the client area as
-// wide as the controls grown to their captions need. A new font (the
-// desktop's, changed while the window is open) places them all again once
-// every control has it.
+// wide as the controls grown to their captions need. Where even the design
+// scale does not fit (a small screen at a high scale: 1280x800 at 200 % is
+// 640x400), the client area's font shrinks a pixel at a time, and the
+// scale with it, until the window fits, down to kSmallestFontPixels. A new
+// font (the desktop's, changed while the window is open) places them all
+// again once every control has it.
 void OrvaneForm::placeControls() {
-    centralWidget()->setFixedSize(layout_.apply(layout::TwipScale(font()), roomForClient()));
-    adjustSize();
+    constexpr int kSmallestFontPixels = 6;
+    QWidget* client = centralWidget();
+    if (client->testAttribute(Qt::WA_SetFont)) {
+        client->setFont(QFont());  // the window's font again
+    }
+    const QSize room = roomForClient();
+    QSize size = layout_.apply(layout::TwipScale(font()), room);
+    for (int pixels = QFontInfo(font()).pixelSize() - 1;
+         (size.width() > room.width() || size.height() > room.height()) && pixels >= kSmallestFontPixels; --pixels) {
+        QFont smaller;
+        smaller.setPixelSize(pixels);
+        client->setFont(smaller);
+        size = layout_.apply(layout::TwipScale::shrunkTo(client->font()), room);
+    }
+    client->setFixedSize(size);
+    // A maximised window keeps the size the compositor gave it.
+    if (!isMaximized() && !isFullScreen()) {
+        adjustSize();
+    }
     KeepFixedSizeInWholeSteps(this);
 }
 
@@ -373,8 +474,6 @@ void OrvaneForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         useLanguageFont();
         QMetaObject::invokeMethod(this, &OrvaneForm::placeControls, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::WindowStateChange) {
-        StayUnmaximised(this);
     }
     QMainWindow::changeEvent(event);
 }
@@ -488,6 +587,7 @@ void OrvaneForm::showMessageBox(QWidget* parent, const QString& message) {
         box.setText(message.left(stop + 1));
         box.setInformativeText(message.mid(stop + 1));
     }
+    FillMaximisedSurface::Install(&box);
     box.exec();
 #endif
 }

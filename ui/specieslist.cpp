@@ -4,6 +4,7 @@
 
 #include "ui/namesearch.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -97,12 +98,16 @@ SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent), clock_(&SteadyMil
     connect(model(), &QAbstractItemModel::layoutChanged, this, forget);
 }
 
+// The popup made under a menu style keeps that style's view without a
+// scroll bar: the plain list shows its own, as a list's popup does on every
+// desktop, so that a mouse user sees that more names are there.
 void SpeciesList::usePlainList() {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this) != 0) {
         setStyle(PlainListStyle::instance());
     }
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void SpeciesList::showPopup() {

@@ -47,7 +47,8 @@ namespace orvane {
 // screen has no room below), at most maxVisibleItems() rows tall, with the
 // chosen item in view, in every style: styles that open a pick-only list as
 // a menu over its box (Fusion) show every item at once and would make the
-// 251 names as tall as the screen. The list takes that style as it first
+// 251 names as tall as the screen. It has a vertical scroll bar, within the
+// width that shows every name whole. The list takes that style as it first
 // opens: changing a list's style makes its popup and view, which a list
 // that is never opened does without.
 class SpeciesList final : public QComboBox {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QtMath>
@@ -88,6 +89,8 @@ private slots:
     void speciesPopupShowsEveryNameWhole();
     void speciesPopupOpensAtTheBox_data();
     void speciesPopupOpensAtTheBox();
+    void speciesPopupShowsItScrolls_data();
+    void speciesPopupShowsItScrolls();
     void aMenuOverTheBoxShowsEveryItem();
     void controlsOnePixelTooSmallGrow();
     void labelsGrowToTheirSizeHint_data();
@@ -96,6 +99,8 @@ private slots:
     void columnsMoveByWhatIsNeeded();
     void designCaptionsKeepTheirRoom();
     void scaleFitsTheRoom();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
     void layoutFollowsAFontChangeWhileOpen_data();
     void layoutFollowsAFontChangeWhileOpen();
     void shownWindowResizesInStepsOfTheScale();
@@ -783,6 +788,50 @@ void LayoutTest::speciesPopupOpensAtTheBox() {
     }
 }
 
+void LayoutTest::speciesPopupShowsItScrolls_data() {
+    QTest::addColumn<bool>("clicked");  // opened by a click on the box, not by showPopup()
+    QTest::newRow("opened by showPopup()") << false;
+    QTest::newRow("opened by a click") << true;
+}
+
+// The open list shows the rows below its last one through a vertical scroll
+// bar, whole, at the popup's right edge, with the names whole left of it.
+void LayoutTest::speciesPopupShowsItScrolls() {
+    QFETCH(bool, clicked);
+    f.close();
+    f.open();
+    QComboBox* list = f.species();
+    if (clicked) {
+        QTest::mouseClick(list, Qt::LeftButton);
+    } else {
+        list->showPopup();
+    }
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QScrollBar* bar = view->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    QWidget* popup = view->window();
+    const QRect barInPopup(bar->mapTo(popup, QPoint(0, 0)), bar->size());
+    const QRect viewportInPopup(view->viewport()->mapTo(popup, QPoint(0, 0)), view->viewport()->size());
+    const int range = bar->maximum() - bar->minimum();
+    const int rowsOutOfView = list->count() - view->viewport()->height() / view->sizeHintForRow(0);
+    const QRect popupRect = popup->rect();
+    list->hidePopup();
+
+    const QString where = QStringLiteral("scroll bar %1,%2 %3x%4 in a popup of %5x%6, viewport right edge %7")
+                              .arg(barInPopup.x())
+                              .arg(barInPopup.y())
+                              .arg(barInPopup.width())
+                              .arg(barInPopup.height())
+                              .arg(popupRect.width())
+                              .arg(popupRect.height())
+                              .arg(viewportInPopup.right());
+    QVERIFY2(popupRect.contains(barInPopup), qPrintable(where));
+    QVERIFY2(barInPopup.width() > 0 && barInPopup.height() >= viewportInPopup.height() / 2, qPrintable(where));
+    QVERIFY2(barInPopup.left() > viewportInPopup.right(), qPrintable(where));
+    QVERIFY2(range > 0 && rowsOutOfView > 200, qPrintable(QStringLiteral("range %1").arg(range)));
+}
+
 // Why the species list opens a plain list: a style that opens a pick-only
 // list as a menu over its box (Fusion, QStyle::SH_ComboBox_Popup) ignores
 // maxVisibleItems() and shows every item, the 251 names as tall as the screen.
@@ -995,6 +1044,62 @@ void LayoutTest::scaleFitsTheRoom() {
     QCOMPARE(client(scale.fitting(9900, 3195, {1319, 1000})), QSize(1265, 408));  // 23 pixels
     QCOMPARE(client(scale.fitting(9900, 3195, {2000, 300})), QSize(880, 284));    // 16 pixels
     QCOMPARE(client(scale.fitting(9900, 3195, {100, 100})), QSize(660, 213));     // the design scale
+}
+
+void LayoutTest::windowFitsTheScreen_data() {
+    windowFrameAndClientArea_data();
+}
+
+// The framed window fits the screen's available area at the desktop's font
+// and scale, on any screen: where the design is larger than the screen (a
+// small screen at a high scale), the client area's font and boxes shrink
+// together, and every control still shows its content whole, inside the
+// client area, overlapping no other.
+void LayoutTest::windowFitsTheScreen() {
+    reopen();
+    QWidget* client = f.window->centralWidget();
+    const QRect available = f.window->screen()->availableGeometry();
+    const auto fits = [&] {
+        const QRect frame = f.window->frameGeometry();
+        // On Wayland the compositor places the window: its size fits.
+        return Wayland() ? frame.width() <= available.width() && frame.height() <= available.height()
+                         : available.contains(frame);
+    };
+    QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5,%6 %7x%8")
+                                        .arg(f.window->frameGeometry().x())
+                                        .arg(f.window->frameGeometry().y())
+                                        .arg(f.window->frameGeometry().width())
+                                        .arg(f.window->frameGeometry().height())
+                                        .arg(available.x())
+                                        .arg(available.y())
+                                        .arg(available.width())
+                                        .arg(available.height())));
+    const int windowFont = QFontInfo(f.window->font()).pixelSize();
+    const int clientFont = QFontInfo(client->font()).pixelSize();
+    QVERIFY2(clientFont <= windowFont, qPrintable(QString::number(clientFont)));
+    // On a screen with room to spare for the window at the desktop's font
+    // (any of 1000x600 logical pixels or more), nothing shrinks.
+    if (available.width() >= 1000 && available.height() >= 600) {
+        QCOMPARE(clientFont, windowFont);
+    }
+    f.enter(f.species()->itemText(0), kBulbasaurAt10.level, kBulbasaurAt10.stats);
+    f.click(f.calculate());
+    QCOMPARE(f.rows(), kBulbasaurAt10Wild);
+    const QStringList clipped = Clipped(client, CalculateCaptions(f));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    // Only the boxes that overlap in the design's twips may overlap; the
+    // design's option buttons meet at a pixel.
+    QStringList overlaps = Overlaps(client);
+    overlaps.removeAll(QStringLiteral("Option1(0) & Option1(1)"));
+    const QList<Placement> placements = Placements();
+    for (const Placement& a : placements) {
+        for (const Placement& b : placements) {
+            if (a.twips.intersects(b.twips)) {
+                overlaps.removeAll(a.name + QLatin1String(" & ") + b.name);
+            }
+        }
+    }
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
 }
 
 void LayoutTest::layoutFollowsAFontChangeWhileOpen_data() {

@@ -7,7 +7,13 @@
 # focuses windows as on a desktop, on a socket and in an XDG_RUNTIME_DIR of
 # its own, and Qt's wayland platform. Needs no display of the caller's; stops
 # the compositor when the command ends.
-#   run_on_weston.sh [--qt-text-input] COMMAND [ARGS...]
+#   run_on_weston.sh [--qt-text-input] [--scale FACTOR | --pointer] COMMAND [ARGS...]
+# With --scale, the screen's 1280x800 pixels are scaled by FACTOR (a whole
+# number): 640x400 logical pixels at 2 (weston's headless size is logical).
+# With --pointer, weston runs instead in a window of an X server of its own
+# (its X11 backend, at the X screen's top left corner), whose pointer is
+# weston's: the command moves it and clicks through xdotool on DISPLAY, and
+# ORVANE_REAL_POINTER is set.
 # weston runs with its debug protocols, so that weston-screenshooter, run by
 # the command, saves the screen as a PNG in its working folder.
 set -euo pipefail
@@ -16,20 +22,36 @@ if [ "${1:-}" = --qt-text-input ]; then
     qt_text_input=true
     shift
 fi
+scale=1
+pointer=false
+if [ "${1:-}" = --scale ]; then
+    scale=$2
+    shift 2
+elif [ "${1:-}" = --pointer ]; then
+    pointer=true
+    shift
+fi
 
-. "$(dirname "$0")/../servers.sh"
+. "$(dirname "$0")/../xserver.sh"
 orvane_cleanup_on_exit
 work=$(mktemp -d)
 temp_dirs+=("$work")
+backend=(--backend=headless-backend.so)
+if $pointer; then
+    orvane_start_xvfb "$work" 1280x800x24
+    backend=(--backend=x11-backend.so)
+    export ORVANE_REAL_POINTER=1
+else
+    unset DISPLAY
+fi
 
 # No user's settings change the compositor or the program.
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-unset DISPLAY
 socket=orvane-test
 # The timeout ends a compositor that outlives this script (killed itself).
-timeout 900 weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 \
+timeout 900 weston "${backend[@]}" --use-pixman --width=$((1280 / scale)) --height=$((800 / scale)) --scale="$scale" \
     --socket="$socket" --no-config --idle-time=0 --debug >"$work/weston.log" 2>&1 &
 pids+=("$!")
 orvane_await weston "${pids[0]}" "$work/weston.log" test -S "$XDG_RUNTIME_DIR/$socket"

@@ -9,9 +9,16 @@
 # program runs with the argument ARG and those locale variables, the others
 # of LANGUAGE, LC_ALL, LC_MESSAGES and LANG empty. Fails if any run fails;
 # prints each run's QtTest report.
-#   run_on_wine_desktop.sh PROGRAM CASE...
+# With --log-pixels, Windows' display scale is that many dots per inch
+# (192: 200 %), as a user sets it, on the same 1280x800 screen.
+#   run_on_wine_desktop.sh [--log-pixels DPI] PROGRAM CASE...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+log_pixels=
+if [ "${1:-}" = --log-pixels ]; then
+    log_pixels=$2
+    shift 2
+fi
 . "$here/../xserver.sh"
 . "$here/wine.sh"
 orvane_cleanup_on_exit
@@ -40,6 +47,17 @@ REGEDIT4
 "SimSun"="Noto Sans CJK SC"
 "PMingLiU"="Noto Sans CJK TC"
 EOF
+if [ -n "$log_pixels" ]; then
+    # The user's setting, and the machine's, which older Wines read.
+    cat >>"$work/fonts.reg" <<EOF
+
+[HKEY_CURRENT_USER\Control Panel\Desktop]
+"LogPixels"=dword:$(printf '%08x' "$log_pixels")
+
+[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts]
+"LogPixels"=dword:$(printf '%08x' "$log_pixels")
+EOF
+fi
 wine regedit /S "$work/fonts.reg" >/dev/null 2>&1
 
 cd "$work"
