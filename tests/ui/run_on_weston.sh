@@ -69,6 +69,15 @@ export QT_QPA_PLATFORM=wayland
 export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GSETTINGS_BACKEND=keyfile
 mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
 printf '[org/gnome/desktop/interface]\nfont-name=%s\n' "'Cantarell 11'" >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+# The pointer test clicks the maximise button of Qt's own title bar where
+# it stands under Qt's GNOME theme (a GNOME desktop without
+# qt6-gtk-platformtheme; on a desktop named GNOME Qt 6.4 takes the GTK theme
+# even when asked for "gnome", so the desktop is left unnamed). Under the GTK
+# theme a click there does not reach the button.
+if $pointer; then
+    export QT_QPA_PLATFORMTHEME=gnome
+    unset XDG_CURRENT_DESKTOP
+fi
 # The headless backend has no seat (no keyboard, no pointer), and Qt 6.4's
 # Wayland text input, which it uses where the compositor offers text input,
 # reads the seat's without looking whether there is one: focusing a control
