@@ -93,6 +93,8 @@ private slots:
     void anthyTypesTheLevelInFullWidthDigits();
     void anthyComposesANameAtTheList();
     void hangulCommitsAName();
+    void aWholeNameCommittedWinsOverALongerOne_data();
+    void aWholeNameCommittedWinsOverALongerOne();
 
 private:
     // Opens the window in `language` with the control named `control` focused and the keyboard
@@ -236,6 +238,45 @@ void InputMethodTest::hangulCommitsAName() {
     }
     QTRY_COMPARE_WITH_TIMEOUT(arrived.committed(), QStringLiteral("파이리"), 20000);
     QCOMPARE(f.species()->currentText(), QStringLiteral("파이리"));
+}
+
+// A whole name committed by the input method is chosen over a longer one
+// that starts with it: さんだー is サンダー, not サンダース (which comes first);
+// on the two-set Korean layout, a b is 뮤, not 뮤츠.
+void InputMethodTest::aWholeNameCommittedWinsOverALongerOne_data() {
+    QTest::addColumn<orvane::Language>("language");
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("anthy") << orvane::Language::Japanese << QStringLiteral("anthy") << QStringLiteral("sanda-")
+                           << QStringLiteral("さんだー") << QStringLiteral("サンダー");
+    QTest::newRow("hangul") << orvane::Language::Korean << QStringLiteral("hangul") << QStringLiteral("ab")
+                            << QStringLiteral("뮤") << QStringLiteral("뮤");
+}
+
+void InputMethodTest::aWholeNameCommittedWinsOverALongerOne() {
+    QFETCH(orvane::Language, language);
+    QFETCH(QString, engine);
+    QFETCH(QString, keys);
+    QFETCH(QString, committed);
+    QFETCH(QString, chosen);
+    openWith(language, QStringLiteral("pokemoncmb"), engine);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    InputMethodText arrived(f.species());
+    press({QStringLiteral("type"), keys});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(arrived.composed().contains(committed), 20000);
+    press({QStringLiteral("key"), QStringLiteral("Return")});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.committed(), committed, 20000);
+    QCOMPARE(f.species()->currentText(), chosen);
 }
 
 QTEST_MAIN(InputMethodTest)
