@@ -5,11 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
-#include <QIconEngine>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -17,12 +14,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResource>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 
-#include <map>
 #include <optional>
 #include <utility>
 
@@ -36,6 +31,7 @@
 #include "ui/optionbutton.h"
 #include "ui/specieslist.h"
 #include "ui/wholeitemsmenu.h"
+#include "ui/windowicon.h"
 
 namespace orvane {
 namespace {
@@ -45,86 +41,6 @@ constexpr std::array<const char*, kStatCount> kDvArrayNames = {"attackdv", "defe
 
 QString Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-// The application icon: its SVG, drawn at the size asked, but at the sizes
-// whose pixels were drawn from it at build time: those a window manager on
-// X11 asks for at a scale of 1 (16 to 128 pixels), which are shown as they
-// are. Nothing is read before a size is asked for, and the SVG only for
-// another size or mode: drawing it at every start would load Qt's SVG
-// support and draw four sizes on X11, and load it on Wayland, which asks
-// for none.
-class AppIconEngine final : public QIconEngine {
-public:
-    AppIconEngine(QString svg, std::map<int, QString> pixels) : svg_(std::move(svg)), pixels_(std::move(pixels)) {}
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        const int side = size.width();
-        if (const auto found = pixels_.find(side);
-            found != pixels_.end() && size.height() == side && mode == QIcon::Normal) {
-            // Rows from the top, four bytes a pixel: red, green, blue, alpha.
-            const QByteArray pixels = QResource(found->second).uncompressedData();
-            const qsizetype row = qsizetype{side} * 4;
-            if (pixels.size() == row * side) {
-                return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()), side, side, row,
-                                                 QImage::Format_RGBA8888));
-            }
-        }
-        return drawn().pixmap(size, 1.0, mode, state);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    // The icon is square.
-    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        const int side = std::min(size.width(), size.height());
-        return {side, side};
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        QList<QSize> sizes;
-        if (mode == QIcon::Normal && state == QIcon::Off) {
-            for (const auto& [side, path] : pixels_) {
-                sizes.append(QSize(side, side));
-            }
-        }
-        return sizes;
-    }
-    [[nodiscard]] QIconEngine* clone() const override { return new AppIconEngine(*this); }
-
-private:
-    AppIconEngine(const AppIconEngine&) = default;
-
-    QIcon& drawn() {
-        if (drawn_.isNull()) {
-            drawn_ = QIcon(svg_);
-        }
-        return drawn_;
-    }
-
-    QString svg_;
-    std::map<int, QString> pixels_;  // by their side in pixels
-    QIcon drawn_;
-};
-
-// Builds with Qt's SVG support carry the SVG, and the pixels of the sizes a
-// window manager asks for; Windows builds have no SVG support and carry
-// PNGs of every size, from which the toolkit scales.
-QIcon AppIcon() {
-    // Each size lies in a folder named after it: .../16x16/apps/orvane.rgba.
-    // No name filter: it would compile a regular expression at every start.
-    std::map<int, QString> pixels;
-    QIcon pngs;
-    QDirIterator file(QStringLiteral(":/orvane"), QDir::Files, QDirIterator::Subdirectories);
-    while (file.hasNext()) {
-        const QString path = file.next();
-        if (path.endsWith(QLatin1String(".rgba"))) {
-            pixels.emplace(path.section(QLatin1Char('/'), -3, -3).section(QLatin1Char('x'), 0, 0).toInt(), path);
-        } else if (path.endsWith(QLatin1String(".png"))) {
-            pngs.addFile(path);
-        }
-    }
-    const QString svg = QStringLiteral(":/orvane/orvane.svg");
-    return QFile::exists(svg) ? QIcon(new AppIconEngine(svg, std::move(pixels))) : pngs;
 }
 
 // In table order, in the window's language.
@@ -227,7 +143,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 #endif
     setWindowTitle(QStringLiteral("Orvane"));
-    setWindowIcon(AppIcon());
+    setWindowIcon(WindowIcon());
     useLanguageFont();
     // Before any control exists: clients meet every control through it.
     accessibility::Install(this);
