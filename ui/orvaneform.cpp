@@ -28,6 +28,7 @@
 #include "ui/commandbutton.h"
 #include "ui/language.h"
 #include "ui/namesearch.h"
+#include "ui/objectnames.h"
 #include "ui/optionbutton.h"
 #include "ui/specieslist.h"
 #include "ui/wholeitemsmenu.h"
@@ -36,11 +37,10 @@
 namespace orvane {
 namespace {
 
-constexpr std::array<const char*, kStatCount> kDvArrayNames = {"attackdv", "defensedv", "speattdv", "spedefdv",
-                                                               "speeddv"};
+using objectname::Indexed;
 
-QString Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+QString Named(const char* name) {
+    return QLatin1String(name);
 }
 
 // In table order, in the window's language.
@@ -136,7 +136,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messageHandler_(&OrvaneForm::showMessageBox) {
-    setObjectName(QStringLiteral("orvaneform"));
+    setObjectName(Named(objectname::orvaneform));
 #ifdef Q_OS_WIN
     // The fixed dialog frame, without the resizing border and cursors of a
     // window that cannot be resized.
@@ -149,7 +149,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
     accessibility::Install(this);
 
     auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
+    client->setObjectName(Named(objectname::client));
     setCentralWidget(client);
     buildControls(client);
     buildMenu();
@@ -164,41 +164,42 @@ OrvaneForm::OrvaneForm(QWidget* parent)
 void OrvaneForm::buildControls(QWidget* client) {
     using namespace layout;
     // Controls are placed once all exist (placeControls), in the order made here.
-    pokemonlbl_ = makeLabel(client, QStringLiteral("pokemonlbl"), tr("Pokemon"), kPokemonLabel);
-    pokemoncmb_ = make<SpeciesList>(client, QStringLiteral("pokemoncmb"), kPokemonList, Fit::Items, SpeciesNameList());
+    pokemonlbl_ = makeLabel(client, Named(objectname::pokemonlbl), tr("Pokemon"), kPokemonLabel);
+    pokemoncmb_ = make<SpeciesList>(client, Named(objectname::pokemoncmb), kPokemonList, Fit::Items, SpeciesNameList());
     pokemonlbl_->setBuddy(pokemoncmb_);
 
-    levellbl_ = makeLabel(client, QStringLiteral("levellbl"), tr("Level"), kLevelLabel);
-    leveltxt_ = make<QLineEdit>(client, QStringLiteral("leveltxt"), kLevelText, Fit::Texts, {kWidestLevel});
+    levellbl_ = makeLabel(client, Named(objectname::levellbl), tr("Level"), kLevelLabel);
+    leveltxt_ = make<QLineEdit>(client, Named(objectname::leveltxt), kLevelText, Fit::Texts, {kWidestLevel});
     levellbl_->setBuddy(leveltxt_);
     TakesNumbers(leveltxt_);
 
     const std::array<QString, 2> optionCaptions = {tr("Wild"), tr("Fully Trained")};
     std::array<OptionButton*, 2> options{};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        options[i] = make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i], Fit::Caption);
+        options[i] =
+            make<OptionButton>(client, Indexed(objectname::Option1, static_cast<int>(i)), kOptions[i], Fit::Caption);
         options[i]->setText(optionCaptions[i]);
         Option1_[i] = options[i];
     }
     options[0]->setPartner(options[1]);
     options[1]->setPartner(options[0]);
 
-    orvanecmd_ = make<CommandButton>(client, QStringLiteral("orvanecmd"), kCalculateButton, Fit::LeftToCaptions,
+    orvanecmd_ = make<CommandButton>(client, Named(objectname::orvanecmd), kCalculateButton, Fit::LeftToCaptions,
                                      {CalculateCaption(), RecalculateCaption()});
     orvanecmd_->setText(CalculateCaption());
     // Its caption keeps, in every language, the room that the English one has in its box.
     static const char* const kReset = QT_TRANSLATE_NOOP("orvane::OrvaneForm", "Reset");
-    resetcmd_ = make<CommandButton>(client, QStringLiteral("resetcmd"), kResetButton, Fit::ButtonCaption,
+    resetcmd_ = make<CommandButton>(client, Named(objectname::resetcmd), kResetButton, Fit::ButtonCaption,
                                     {QLatin1String(kReset)});
     resetcmd_->setText(tr(kReset));
     connect(orvanecmd_, &QPushButton::clicked, this, &OrvaneForm::calculateClicked);
     connect(resetcmd_, &QPushButton::clicked, this, &OrvaneForm::resetClicked);
 
-    dvlbl_ = makeLabel(client, QStringLiteral("dvlbl"), tr("DV Possibilities"), kDvHeading);
+    dvlbl_ = makeLabel(client, Named(objectname::dvlbl), tr("DV Possibilities"), kDvHeading);
     const QString abilityColumn = AbilityColumn();
     const QString effortColumn = tr("Effort Points");
-    statlbl_[5] = makeLabel(client, Indexed("statlbl", 5), abilityColumn, kAbilityHeading);
-    statlbl_[6] = makeLabel(client, Indexed("statlbl", 6), effortColumn, kEffortHeading);
+    statlbl_[5] = makeLabel(client, Indexed(objectname::statlbl, 5), abilityColumn, kAbilityHeading);
+    statlbl_[6] = makeLabel(client, Indexed(objectname::statlbl, 6), effortColumn, kEffortHeading);
 
     QStringList englishStatNames;
     for (const std::string_view name : kStatNames) {
@@ -208,16 +209,18 @@ void OrvaneForm::buildControls(QWidget* client) {
         const auto k = static_cast<std::size_t>(stat);
         const QString statName = StatName(stat);
         // Each caption keeps from its box the room that the widest English one has.
-        statlbl_[k] = makeLabel(client, Indexed("statlbl", stat), statName, StatLabelBox(stat), englishStatNames);
-        stattxt_[k] = make<QLineEdit>(client, Indexed("stattxt", stat), StatTextBox(stat), Fit::Texts, {kWidestStat});
+        statlbl_[k] =
+            makeLabel(client, Indexed(objectname::statlbl, stat), statName, StatLabelBox(stat), englishStatNames);
+        stattxt_[k] =
+            make<QLineEdit>(client, Indexed(objectname::stattxt, stat), StatTextBox(stat), Fit::Texts, {kWidestStat});
         // Screen readers name a box after the label it is the buddy of, the
         // row; the column is in the box's own name and description.
         stattxt_[k]->setAccessibleName(
             tr("%1 %2", "a box's name: its row, then its column").arg(statName, abilityColumn));
         statlbl_[k]->setBuddy(stattxt_[k]);
         TakesNumbers(stattxt_[k]);
-        efforttxt_[k] =
-            make<QLineEdit>(client, Indexed("efforttxt", stat), EffortTextBox(stat), Fit::Texts, {kWidestEffort});
+        efforttxt_[k] = make<QLineEdit>(client, Indexed(objectname::efforttxt, stat), EffortTextBox(stat), Fit::Texts,
+                                        {kWidestEffort});
         efforttxt_[k]->setAccessibleName(
             tr("%1 %2", "a box's name: its row, then its column").arg(statName, effortColumn));
         efforttxt_[k]->setEnabled(false);
@@ -226,7 +229,7 @@ void OrvaneForm::buildControls(QWidget* client) {
             const auto d = static_cast<std::size_t>(dv);
             // Every row shows the same sixteen numbers: they are measured in the first row only.
             auto* label =
-                make<QLabel>(client, Indexed(kDvArrayNames[k], dv), DvLabelBox(stat, dv),
+                make<QLabel>(client, Indexed(objectname::kDvLabelRows[k], dv), DvLabelBox(stat, dv),
                              stat == 0 ? Fit::Caption : Fit::SizeOfModel, {}, stat == 0 ? nullptr : dvLabels_[0][d]);
             label->setText(QString::number(dv));
             label->setAccessibleName(tr("%1 DV %2", "a DV label's name: its row, then the DV").arg(statName).arg(dv));
@@ -301,7 +304,7 @@ void OrvaneForm::buildMenu() {
     // are, the toolkit underlines the letter.
     optionsmnu_ = new WholeItemsMenu(tr("&Options"), menuBar());
     menuBar()->addMenu(optionsmnu_);
-    optionsmnu_->setObjectName(QStringLiteral("optionsmnu"));
+    optionsmnu_->setObjectName(Named(objectname::optionsmnu));
     const auto addItem = [this](const char* name, const QString& caption, bool checked) {
         QAction* action = optionsmnu_->addAction(caption);
         action->setObjectName(QLatin1String(name));
@@ -309,11 +312,11 @@ void OrvaneForm::buildMenu() {
         action->setChecked(checked);
         return action;
     };
-    recalcmenu_ = addItem("recalcmenu", tr("&Recalculate"), false);
+    recalcmenu_ = addItem(objectname::recalcmenu, tr("&Recalculate"), false);
     Spacer_ = optionsmnu_->addSeparator();
-    Spacer_->setObjectName(QStringLiteral("Spacer"));
-    simplemnu_ = addItem("simplemnu", tr("&Simple"), true);
-    complexmnu_ = addItem("complexmnu", tr("&Complex"), false);
+    Spacer_->setObjectName(Named(objectname::Spacer));
+    simplemnu_ = addItem(objectname::simplemnu, tr("&Simple"), true);
+    complexmnu_ = addItem(objectname::complexmnu, tr("&Complex"), false);
     connect(recalcmenu_, &QAction::triggered, this, &OrvaneForm::recalculateClicked);
     connect(simplemnu_, &QAction::triggered, this, &OrvaneForm::simpleClicked);
     connect(complexmnu_, &QAction::triggered, this, &OrvaneForm::complexClicked);
