@@ -27,7 +27,6 @@
 #include "ui/announcer.h"
 #include "ui/commandbutton.h"
 #include "ui/language.h"
-#include "ui/namesearch.h"
 #include "ui/objectnames.h"
 #include "ui/optionbutton.h"
 #include "ui/specieslist.h"
@@ -41,17 +40,6 @@ using objectname::Indexed;
 
 QString Named(const char* name) {
     return QLatin1String(name);
-}
-
-// In table order, in the window's language.
-QStringList SpeciesNameList() {
-    QStringList names;
-    const auto& table = SpeciesNames(i18n::Current());
-    names.reserve(static_cast<qsizetype>(table.size()));
-    for (const std::string_view name : table) {
-        names.append(i18n::FromUtf8(name));
-    }
-    return names;
 }
 
 QString StatName(int stat) {
@@ -165,7 +153,8 @@ void OrvaneForm::buildControls(QWidget* client) {
     using namespace layout;
     // Controls are placed once all exist (placeControls), in the order made here.
     pokemonlbl_ = makeLabel(client, Named(objectname::pokemonlbl), tr("Pokemon"), kPokemonLabel);
-    pokemoncmb_ = make<SpeciesList>(client, Named(objectname::pokemoncmb), kPokemonList, Fit::Items, SpeciesNameList());
+    pokemoncmb_ = make<SpeciesList>(client, Named(objectname::pokemoncmb), kPokemonList, Fit::Items,
+                                    SpeciesList::Names(i18n::Current()));
     pokemonlbl_->setBuddy(pokemoncmb_);
 
     levellbl_ = makeLabel(client, Named(objectname::levellbl), tr("Level"), kLevelLabel);
@@ -335,15 +324,7 @@ void OrvaneForm::setFocusOrder() {
 
 void OrvaneForm::loadSteps() {
     centreOnScreen();
-    pokemoncmb_->addItems(SpeciesNameList());
-    // The further names a player of the language may type for a row.
-    pokemoncmb_->setSearchKeys([language = i18n::Current()](int row) {
-        return row >= 0 && static_cast<std::size_t>(row) < kSpeciesCount
-                   ? SpeciesSearchKeys(language, static_cast<std::size_t>(row))
-                   : QStringList();
-    });
-    // Japanese players type a name in Latin letters as its romaji too.
-    pokemoncmb_->setReadsRomaji(i18n::Current() == Language::Japanese);
+    pokemoncmb_->showSpecies(i18n::Current());
     pokemoncmb_->setCurrentIndex(-1);
     SimpleBoolean_ = true;
     Option1_[0]->setChecked(true);
@@ -430,12 +411,7 @@ void OrvaneForm::describeRows(const DvPossibilities& dvs) {
 // starts from the labels shown and its result is mirrored back into them.
 void OrvaneForm::calculateClicked() {
     RequestInputs inputs;
-    // The list shows the names of the window's language; the engine takes the
-    // table's own, the English one of the same row.
-    inputs.species = pokemoncmb_->currentText().toStdString();
-    if (const int row = SpeciesIndex(inputs.species, i18n::Current()); row >= 0) {
-        inputs.species = SpeciesNames()[static_cast<std::size_t>(row)];
-    }
+    inputs.species = pokemoncmb_->chosenSpecies();
     inputs.level = leveltxt_->text().toStdString();
     for (std::size_t k = 0; k < kStatCount; ++k) {
         inputs.stats[k] = stattxt_[k]->text().toStdString();
