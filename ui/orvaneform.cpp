@@ -22,7 +22,6 @@
 #include <utility>
 
 #include "engine/request.h"
-#include "engine/species.h"
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/commandbutton.h"
