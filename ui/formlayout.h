@@ -95,38 +95,14 @@ private:
     int fontPixels_ = kDesignFontPixels;
 };
 
-// How a control may differ from its box to show what it holds. A caption
-// wider than its box would be cut off: labels and option buttons are
-// transparent with free space to their right, so they grow rightwards,
-// keeping their left, and taller around their middle where their line is
-// higher than the box (an option button's box is lower than the style's
-// indicator, a label's than a line of CJK text). Text boxes and the species
-// list have free space to their right too: they grow rightwards to the
-// widest text they are meant to hold, text boxes also taller around their
-// middle to their line where a large font has made the window scale down to
-// fit the screen, and the list taller to its line where the language's font
-// has a taller one than the box. The open species list is as wide as its
-// widest item as the style draws it there, which may be wider than the
-// closed list. The calculate button's right neighbour is close, so it grows
-// leftwards, once, to its wider caption, and does not jump when the caption
-// changes. The reset button is the rightmost control: when its box cannot
-// show its caption whole, it grows rightwards to the style's size for it.
-//
-// The design's captions are English: a control given them (`captions` of a
-// label or of the reset button) keeps the room that the design leaves around
-// the widest of them in every language, at every scale: the reset button
-// around its caption, within its frame, as wide as that needs; a label
-// between its caption and a control right of it in its rows (the stat rows'
-// captions, between the widest and its box), instead of kNarrowestGap where
-// that room is larger.
-//
-// A control that grows so far that it would come closer than kNarrowestGap
-// (or a label's room) to a control right of it in its rows moves that
-// control's column (the controls that share its left edge in the design)
-// and every column right of it rightwards by what is needed, all by the
-// same amount, so that columns stay aligned, headings stay over their
-// columns and what stands right of a column stays right of it. The client area widens to hold its
-// rightmost control with kNarrowestGap to spare.
+// How a control may differ from its box to show what it holds whole: it grows
+// towards the free space beside it in the design, as each value says. A control
+// given the design's English `captions` keeps, in every language and scale, the
+// room the design leaves around the widest of them. A control that would come
+// closer than kNarrowestGap (or that room) to one right of it in its rows moves
+// that one's column (the controls sharing its left edge in the design), and
+// every column right of it, rightwards by the same amount; the client area
+// widens to hold its rightmost control with kNarrowestGap to spare.
 enum class Fit {
     Box,             // exactly its box
     Caption,         // wider to the right and taller around its middle, to its caption (labels, option buttons)

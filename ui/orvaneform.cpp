@@ -5,12 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QEvent>
-#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QIconEngine>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -18,126 +15,32 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResource>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QWindow>
 
-#include <map>
 #include <optional>
 #include <utility>
 
 #include "engine/request.h"
-#include "engine/species.h"
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/commandbutton.h"
 #include "ui/language.h"
-#include "ui/namesearch.h"
+#include "ui/objectnames.h"
 #include "ui/optionbutton.h"
 #include "ui/specieslist.h"
 #include "ui/wholeitemsmenu.h"
+#include "ui/windowicon.h"
 
 namespace orvane {
 namespace {
 
-constexpr std::array<const char*, kStatCount> kDvArrayNames = {"attackdv", "defensedv", "speattdv", "spedefdv",
-                                                               "speeddv"};
+using objectname::Indexed;
 
-QString Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-// The application icon: its SVG, drawn at the size asked, but at the sizes
-// whose pixels were drawn from it at build time: those a window manager on
-// X11 asks for at a scale of 1 (16 to 128 pixels), which are shown as they
-// are. Nothing is read before a size is asked for, and the SVG only for
-// another size or mode: drawing it at every start would load Qt's SVG
-// support and draw four sizes on X11, and load it on Wayland, which asks
-// for none.
-class AppIconEngine final : public QIconEngine {
-public:
-    AppIconEngine(QString svg, std::map<int, QString> pixels) : svg_(std::move(svg)), pixels_(std::move(pixels)) {}
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        const int side = size.width();
-        if (const auto found = pixels_.find(side);
-            found != pixels_.end() && size.height() == side && mode == QIcon::Normal) {
-            // Rows from the top, four bytes a pixel: red, green, blue, alpha.
-            const QByteArray pixels = QResource(found->second).uncompressedData();
-            const qsizetype row = qsizetype{side} * 4;
-            if (pixels.size() == row * side) {
-                return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()), side, side, row,
-                                                 QImage::Format_RGBA8888));
-            }
-        }
-        return drawn().pixmap(size, 1.0, mode, state);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    // The icon is square.
-    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        const int side = std::min(size.width(), size.height());
-        return {side, side};
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        QList<QSize> sizes;
-        if (mode == QIcon::Normal && state == QIcon::Off) {
-            for (const auto& [side, path] : pixels_) {
-                sizes.append(QSize(side, side));
-            }
-        }
-        return sizes;
-    }
-    [[nodiscard]] QIconEngine* clone() const override { return new AppIconEngine(*this); }
-
-private:
-    AppIconEngine(const AppIconEngine&) = default;
-
-    QIcon& drawn() {
-        if (drawn_.isNull()) {
-            drawn_ = QIcon(svg_);
-        }
-        return drawn_;
-    }
-
-    QString svg_;
-    std::map<int, QString> pixels_;  // by their side in pixels
-    QIcon drawn_;
-};
-
-// Builds with Qt's SVG support carry the SVG, and the pixels of the sizes a
-// window manager asks for; Windows builds have no SVG support and carry
-// PNGs of every size, from which the toolkit scales.
-QIcon AppIcon() {
-    // Each size lies in a folder named after it: .../16x16/apps/orvane.rgba.
-    // No name filter: it would compile a regular expression at every start.
-    std::map<int, QString> pixels;
-    QIcon pngs;
-    QDirIterator file(QStringLiteral(":/orvane"), QDir::Files, QDirIterator::Subdirectories);
-    while (file.hasNext()) {
-        const QString path = file.next();
-        if (path.endsWith(QLatin1String(".rgba"))) {
-            pixels.emplace(path.section(QLatin1Char('/'), -3, -3).section(QLatin1Char('x'), 0, 0).toInt(), path);
-        } else if (path.endsWith(QLatin1String(".png"))) {
-            pngs.addFile(path);
-        }
-    }
-    const QString svg = QStringLiteral(":/orvane/orvane.svg");
-    return QFile::exists(svg) ? QIcon(new AppIconEngine(svg, std::move(pixels))) : pngs;
-}
-
-// In table order, in the window's language.
-QStringList SpeciesNameList() {
-    QStringList names;
-    const auto& table = SpeciesNames(i18n::Current());
-    names.reserve(static_cast<qsizetype>(table.size()));
-    for (const std::string_view name : table) {
-        names.append(i18n::FromUtf8(name));
-    }
-    return names;
+QString Named(const char* name) {
+    return QLatin1String(name);
 }
 
 QString StatName(int stat) {
@@ -300,20 +203,20 @@ OrvaneForm::OrvaneForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messageHandler_(&OrvaneForm::showMessageBox) {
-    setObjectName(QStringLiteral("orvaneform"));
+    setObjectName(Named(objectname::orvaneform));
 #ifdef Q_OS_WIN
     // The fixed dialog frame, without the resizing border and cursors of a
     // window that cannot be resized.
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 #endif
     setWindowTitle(QStringLiteral("Orvane"));
-    setWindowIcon(AppIcon());
+    setWindowIcon(WindowIcon());
     useLanguageFont();
     // Before any control exists: clients meet every control through it.
     accessibility::Install(this);
 
     auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
+    client->setObjectName(Named(objectname::client));
     setCentralWidget(client);
     buildControls(client);
     buildMenu();
@@ -329,41 +232,43 @@ OrvaneForm::OrvaneForm(QWidget* parent)
 void OrvaneForm::buildControls(QWidget* client) {
     using namespace layout;
     // Controls are placed once all exist (placeControls), in the order made here.
-    pokemonlbl_ = makeLabel(client, QStringLiteral("pokemonlbl"), tr("Pokemon"), kPokemonLabel);
-    pokemoncmb_ = make<SpeciesList>(client, QStringLiteral("pokemoncmb"), kPokemonList, Fit::Items, SpeciesNameList());
+    pokemonlbl_ = makeLabel(client, Named(objectname::pokemonlbl), tr("Pokemon"), kPokemonLabel);
+    pokemoncmb_ = make<SpeciesList>(client, Named(objectname::pokemoncmb), kPokemonList, Fit::Items,
+                                    SpeciesList::Names(i18n::Current()));
     pokemonlbl_->setBuddy(pokemoncmb_);
 
-    levellbl_ = makeLabel(client, QStringLiteral("levellbl"), tr("Level"), kLevelLabel);
-    leveltxt_ = make<QLineEdit>(client, QStringLiteral("leveltxt"), kLevelText, Fit::Texts, {kWidestLevel});
+    levellbl_ = makeLabel(client, Named(objectname::levellbl), tr("Level"), kLevelLabel);
+    leveltxt_ = make<QLineEdit>(client, Named(objectname::leveltxt), kLevelText, Fit::Texts, {kWidestLevel});
     levellbl_->setBuddy(leveltxt_);
     TakesNumbers(leveltxt_);
 
     const std::array<QString, 2> optionCaptions = {tr("Wild"), tr("Fully Trained")};
     std::array<OptionButton*, 2> options{};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        options[i] = make<OptionButton>(client, Indexed("Option1", static_cast<int>(i)), kOptions[i], Fit::Caption);
+        options[i] =
+            make<OptionButton>(client, Indexed(objectname::Option1, static_cast<int>(i)), kOptions[i], Fit::Caption);
         options[i]->setText(optionCaptions[i]);
         Option1_[i] = options[i];
     }
     options[0]->setPartner(options[1]);
     options[1]->setPartner(options[0]);
 
-    orvanecmd_ = make<CommandButton>(client, QStringLiteral("orvanecmd"), kCalculateButton, Fit::LeftToCaptions,
+    orvanecmd_ = make<CommandButton>(client, Named(objectname::orvanecmd), kCalculateButton, Fit::LeftToCaptions,
                                      {CalculateCaption(), RecalculateCaption()});
     orvanecmd_->setText(CalculateCaption());
     // Its caption keeps, in every language, the room that the English one has in its box.
     static const char* const kReset = QT_TRANSLATE_NOOP("orvane::OrvaneForm", "Reset");
-    resetcmd_ = make<CommandButton>(client, QStringLiteral("resetcmd"), kResetButton, Fit::ButtonCaption,
+    resetcmd_ = make<CommandButton>(client, Named(objectname::resetcmd), kResetButton, Fit::ButtonCaption,
                                     {QLatin1String(kReset)});
     resetcmd_->setText(tr(kReset));
     connect(orvanecmd_, &QPushButton::clicked, this, &OrvaneForm::calculateClicked);
     connect(resetcmd_, &QPushButton::clicked, this, &OrvaneForm::resetClicked);
 
-    dvlbl_ = makeLabel(client, QStringLiteral("dvlbl"), tr("DV Possibilities"), kDvHeading);
+    dvlbl_ = makeLabel(client, Named(objectname::dvlbl), tr("DV Possibilities"), kDvHeading);
     const QString abilityColumn = AbilityColumn();
     const QString effortColumn = tr("Effort Points");
-    statlbl_[5] = makeLabel(client, Indexed("statlbl", 5), abilityColumn, kAbilityHeading);
-    statlbl_[6] = makeLabel(client, Indexed("statlbl", 6), effortColumn, kEffortHeading);
+    statlbl_[5] = makeLabel(client, Indexed(objectname::statlbl, 5), abilityColumn, kAbilityHeading);
+    statlbl_[6] = makeLabel(client, Indexed(objectname::statlbl, 6), effortColumn, kEffortHeading);
 
     QStringList englishStatNames;
     for (const std::string_view name : kStatNames) {
@@ -373,16 +278,18 @@ void OrvaneForm::buildControls(QWidget* client) {
         const auto k = static_cast<std::size_t>(stat);
         const QString statName = StatName(stat);
         // Each caption keeps from its box the room that the widest English one has.
-        statlbl_[k] = makeLabel(client, Indexed("statlbl", stat), statName, StatLabelBox(stat), englishStatNames);
-        stattxt_[k] = make<QLineEdit>(client, Indexed("stattxt", stat), StatTextBox(stat), Fit::Texts, {kWidestStat});
+        statlbl_[k] =
+            makeLabel(client, Indexed(objectname::statlbl, stat), statName, StatLabelBox(stat), englishStatNames);
+        stattxt_[k] =
+            make<QLineEdit>(client, Indexed(objectname::stattxt, stat), StatTextBox(stat), Fit::Texts, {kWidestStat});
         // Screen readers name a box after the label it is the buddy of, the
         // row; the column is in the box's own name and description.
         stattxt_[k]->setAccessibleName(
             tr("%1 %2", "a box's name: its row, then its column").arg(statName, abilityColumn));
         statlbl_[k]->setBuddy(stattxt_[k]);
         TakesNumbers(stattxt_[k]);
-        efforttxt_[k] =
-            make<QLineEdit>(client, Indexed("efforttxt", stat), EffortTextBox(stat), Fit::Texts, {kWidestEffort});
+        efforttxt_[k] = make<QLineEdit>(client, Indexed(objectname::efforttxt, stat), EffortTextBox(stat), Fit::Texts,
+                                        {kWidestEffort});
         efforttxt_[k]->setAccessibleName(
             tr("%1 %2", "a box's name: its row, then its column").arg(statName, effortColumn));
         efforttxt_[k]->setEnabled(false);
@@ -391,7 +298,7 @@ void OrvaneForm::buildControls(QWidget* client) {
             const auto d = static_cast<std::size_t>(dv);
             // Every row shows the same sixteen numbers: they are measured in the first row only.
             auto* label =
-                make<QLabel>(client, Indexed(kDvArrayNames[k], dv), DvLabelBox(stat, dv),
+                make<QLabel>(client, Indexed(objectname::kDvLabelRows[k], dv), DvLabelBox(stat, dv),
                              stat == 0 ? Fit::Caption : Fit::SizeOfModel, {}, stat == 0 ? nullptr : dvLabels_[0][d]);
             label->setText(QString::number(dv));
             label->setAccessibleName(tr("%1 DV %2", "a DV label's name: its row, then the DV").arg(statName).arg(dv));
@@ -484,7 +391,7 @@ void OrvaneForm::buildMenu() {
     // are, the toolkit underlines the letter.
     optionsmnu_ = new WholeItemsMenu(tr("&Options"), menuBar());
     menuBar()->addMenu(optionsmnu_);
-    optionsmnu_->setObjectName(QStringLiteral("optionsmnu"));
+    optionsmnu_->setObjectName(Named(objectname::optionsmnu));
     const auto addItem = [this](const char* name, const QString& caption, bool checked) {
         QAction* action = optionsmnu_->addAction(caption);
         action->setObjectName(QLatin1String(name));
@@ -492,11 +399,11 @@ void OrvaneForm::buildMenu() {
         action->setChecked(checked);
         return action;
     };
-    recalcmenu_ = addItem("recalcmenu", tr("&Recalculate"), false);
+    recalcmenu_ = addItem(objectname::recalcmenu, tr("&Recalculate"), false);
     Spacer_ = optionsmnu_->addSeparator();
-    Spacer_->setObjectName(QStringLiteral("Spacer"));
-    simplemnu_ = addItem("simplemnu", tr("&Simple"), true);
-    complexmnu_ = addItem("complexmnu", tr("&Complex"), false);
+    Spacer_->setObjectName(Named(objectname::Spacer));
+    simplemnu_ = addItem(objectname::simplemnu, tr("&Simple"), true);
+    complexmnu_ = addItem(objectname::complexmnu, tr("&Complex"), false);
     connect(recalcmenu_, &QAction::triggered, this, &OrvaneForm::recalculateClicked);
     connect(simplemnu_, &QAction::triggered, this, &OrvaneForm::simpleClicked);
     connect(complexmnu_, &QAction::triggered, this, &OrvaneForm::complexClicked);
@@ -515,15 +422,7 @@ void OrvaneForm::setFocusOrder() {
 
 void OrvaneForm::loadSteps() {
     centreOnScreen();
-    pokemoncmb_->addItems(SpeciesNameList());
-    // The further names a player of the language may type for a row.
-    pokemoncmb_->setSearchKeys([language = i18n::Current()](int row) {
-        return row >= 0 && static_cast<std::size_t>(row) < kSpeciesCount
-                   ? SpeciesSearchKeys(language, static_cast<std::size_t>(row))
-                   : QStringList();
-    });
-    // Japanese players type a name in Latin letters as its romaji too.
-    pokemoncmb_->setReadsRomaji(i18n::Current() == Language::Japanese);
+    pokemoncmb_->showSpecies(i18n::Current());
     pokemoncmb_->setCurrentIndex(-1);
     SimpleBoolean_ = true;
     Option1_[0]->setChecked(true);
@@ -629,12 +528,7 @@ void OrvaneForm::describeRows(const DvPossibilities& dvs) {
 // starts from the labels shown and its result is mirrored back into them.
 void OrvaneForm::calculateClicked() {
     RequestInputs inputs;
-    // The list shows the names of the window's language; the engine takes the
-    // table's own, the English one of the same row.
-    inputs.species = pokemoncmb_->currentText().toStdString();
-    if (const int row = SpeciesIndex(inputs.species, i18n::Current()); row >= 0) {
-        inputs.species = SpeciesNames()[static_cast<std::size_t>(row)];
-    }
+    inputs.species = pokemoncmb_->chosenSpecies();
     inputs.level = leveltxt_->text().toStdString();
     for (std::size_t k = 0; k < kStatCount; ++k) {
         inputs.stats[k] = stattxt_[k]->text().toStdString();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/specieslist.h"
 
+#include "ui/language.h"
 #include "ui/namesearch.h"
 
 #include <QAbstractItemView>
@@ -166,13 +167,27 @@ void SpeciesList::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
-void SpeciesList::setReadsRomaji(bool reads) {
-    readsRomaji_ = reads;
+QStringList SpeciesList::Names(Language language) {
+    QStringList names;
+    const auto& table = SpeciesNames(language);
+    names.reserve(static_cast<qsizetype>(table.size()));
+    for (const std::string_view name : table) {
+        names.append(i18n::FromUtf8(name));
+    }
+    return names;
 }
 
-void SpeciesList::setSearchKeys(SearchKeys keys) {
-    searchKeys_ = std::move(keys);
+void SpeciesList::showSpecies(Language language) {
+    addItems(Names(language));
+    language_ = language;
     folded_.clear();
+}
+
+std::string SpeciesList::chosenSpecies() const {
+    const int row = currentIndex();
+    return row >= 0 && static_cast<std::size_t>(row) < kSpeciesCount && language_
+               ? std::string(SpeciesNames()[static_cast<std::size_t>(row)])
+               : std::string();
 }
 
 const QStringList& SpeciesList::foldedNames(int index) const {
@@ -182,8 +197,8 @@ const QStringList& SpeciesList::foldedNames(int index) const {
         for (int i = 0; i < count(); ++i) {
             QStringList names{SearchFolded(itemText(i))};
             QStringList keys = itemData(i, kSearchKeysRole).toStringList();
-            if (searchKeys_) {
-                keys += searchKeys_(i);
+            if (language_ && static_cast<std::size_t>(i) < kSpeciesCount) {
+                keys += SpeciesSearchKeys(*language_, static_cast<std::size_t>(i));
             }
             for (const QString& key : keys) {
                 names.append(SearchFolded(key));
@@ -288,7 +303,7 @@ void SpeciesList::search(const QString& text) {
         return;
     }
     QStringList typedAs{name};
-    if (readsRomaji_) {
+    if (language_ == Language::Japanese) {
         typedAs += RomajiReadings(typed_);
     }
     // The ways to read what has been typed, the first preferred ("rizaadon"

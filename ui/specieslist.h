@@ -8,7 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "engine/species.h"
 
 namespace orvane {
 
@@ -17,12 +21,12 @@ namespace orvane {
 // name typed so far. When that is a whole name, that item is selected ("Mew",
 // though "Mewtwo" comes first), else the first item that starts with it
 // ("Mewt"). An item is found by its text and by its further names, those in
-// its kSearchKeysRole data and those setSearchKeys() gives (a Japanese name's
-// romanisation, "Hitokage" for ヒトカゲ; "Nidoran m" for Nidoran♂). Both
-// sides are compared as
+// its kSearchKeysRole data and, for the species that showSpecies() lists,
+// those of the language (a Japanese name's romanisation, "Hitokage" for
+// ヒトカゲ; "Nidoran m" for Nidoran♂). Both sides are compared as
 // SearchFolded() folds them: letter case, accents, width, hiragana and
-// katakana, long vowels, and the spaces and punctuation left out. With
-// setReadsRomaji(), Latin letters are also read as the romaji of kana names
+// katakana, long vowels, and the spaces and punctuation left out. In a list
+// of Japanese names, Latin letters are also read as the romaji of kana names
 // ("rizaado" and "riza-do" find リザード).
 //
 // A pause longer than kTypingPause (or the desktop's keyboard input
@@ -65,14 +69,17 @@ public:
     // Measures the pauses on `clock` instead of the system's steady clock.
     void setClock(Clock clock);
 
-    // Whether Latin letters typed are also read as romaji (off at first).
-    void setReadsRomaji(bool reads);
+    // The species' names in `language`, in table order.
+    [[nodiscard]] static QStringList Names(Language language);
 
-    // The further names that find the item at an index, besides those in its
-    // kSearchKeysRole data; asked for each item once, as the first name is
-    // typed, so that a list nobody types into never makes them.
-    using SearchKeys = std::function<QStringList(int index)>;
-    void setSearchKeys(SearchKeys keys);
+    // Adds the species' names in `language`, in table order, found also by
+    // the further names the language types for each (SpeciesSearchKeys);
+    // those are made for each item once, as the first name is typed, so that
+    // a list nobody types into never makes them.
+    void showSpecies(Language language);
+
+    // The English name, the engine's, of the chosen species; empty when none is.
+    [[nodiscard]] std::string chosenSpecies() const;
 
     void showPopup() override;
     [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -96,9 +103,8 @@ private:
 
     Clock clock_;
     QString typed_;
-    qint64 lastKey_ = 0;  // on clock_
-    bool readsRomaji_ = false;
-    SearchKeys searchKeys_;
+    qint64 lastKey_ = 0;                       // on clock_
+    std::optional<Language> language_;         // of the species shown
     mutable std::vector<QStringList> folded_;  // by index, made when first needed
     QString preedit_;                          // what the input method is composing
     int preeditCursor_ = 0;

@@ -374,8 +374,8 @@ void AccessibilityTest::controlsAreNamedByQtsOwnRuleInEveryLanguage() {
         QCOMPARE(Accessible(control)->text(QAccessible::Name), expected);
         QCOMPARE(QtsOwnRule(control).text(QAccessible::Name), expected);
     }
-    QCOMPARE(Accessible(f.species())->text(QAccessible::Name), f.find<QLabel>(QStringLiteral("pokemonlbl"))->text());
-    QCOMPARE(Accessible(f.level())->text(QAccessible::Name), f.find<QLabel>(QStringLiteral("levellbl"))->text());
+    QCOMPARE(Accessible(f.species())->text(QAccessible::Name), f.find<QLabel>(orvane::objectname::pokemonlbl)->text());
+    QCOMPARE(Accessible(f.level())->text(QAccessible::Name), f.find<QLabel>(orvane::objectname::levellbl)->text());
 }
 
 // Qt's own line edit answers an attribute run with an empty one at its
@@ -564,7 +564,7 @@ void AccessibilityTest::checkItemsAreCheckBoxesWithTheirState() {
     if (!kAtSpi) {
         QSKIP("Qt's own menu items where the toolkit does not speak AT-SPI");
     }
-    QAccessibleInterface* menu = Accessible(f.find<QMenu>(QStringLiteral("optionsmnu")));
+    QAccessibleInterface* menu = Accessible(f.find<QMenu>(orvane::objectname::optionsmnu));
     QCOMPARE(menu->childCount(), 4);
     QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("Options"));
     const QStringList names = {QStringLiteral("Recalculate"), QString(), QStringLiteral("Simple"),
@@ -648,7 +648,7 @@ void AccessibilityTest::menusAreNamedWithoutTheirMnemonic() {
         const QRegularExpressionMatch mnemonic = QRegularExpression(QStringLiteral("&([^&])")).match(caption);
         return mnemonic.hasMatch() ? mnemonic.captured(1).toUpper() : QString();
     };
-    auto* options = f.find<QMenu>(QStringLiteral("optionsmnu"));
+    auto* options = f.find<QMenu>(orvane::objectname::optionsmnu);
     QAccessibleInterface* bar = Accessible(f.window->menuBar());
     QCOMPARE(bar->childCount(), 1);
     QAccessibleInterface* opener = bar->child(0);
@@ -693,7 +693,7 @@ void AccessibilityTest::choosingACheckItemThroughItsActionClosesTheMenu() {
     if (!kAtSpi) {
         QSKIP("Qt's own menu items where the toolkit does not speak AT-SPI");
     }
-    auto* menu = f.find<QMenu>(QStringLiteral("optionsmnu"));
+    auto* menu = f.find<QMenu>(orvane::objectname::optionsmnu);
     auto* announcer = f.find<QWidget>(QStringLiteral("announcer"));
     QVERIFY(activate());
     f.level()->setFocus();
@@ -728,7 +728,7 @@ void AccessibilityTest::aLateAltLeavesTheMenuOpen() {
     if (!kAtSpi) {
         QSKIP("no bridge sends keys again where the toolkit does not speak AT-SPI");
     }
-    auto* menu = f.find<QMenu>(QStringLiteral("optionsmnu"));
+    auto* menu = f.find<QMenu>(orvane::objectname::optionsmnu);
     QVERIFY(activate());
     const auto openMenu = [&] {
         f.level()->setFocus();
@@ -871,7 +871,7 @@ void AccessibilityTest::elsewhereTheWindowKeepsQtsOwnInterfaces() {
     f.level()->setText(QStringLiteral("10"));
     QCOMPARE(AttributeRun(f.level(), 1), AttributeRun(qt.box, 1));
     QVERIFY(Accessible(f.species())->textInterface() == nullptr);
-    auto* options = f.find<QMenu>(QStringLiteral("optionsmnu"));
+    auto* options = f.find<QMenu>(orvane::objectname::optionsmnu);
     QAccessibleInterface* item = Accessible(options)->child(0);
     QAccessibleInterface* own = Accessible(&qt.menu)->child(0);
     QCOMPARE(item->role(), own->role());

@@ -152,7 +152,7 @@ void LanguageChoiceTest::speciesAndStatsInTheGamesNames() {
     QCOMPARE(listed, NamesColumn(QStringLiteral(":/data/species-names.tsv"), expected_));
     QStringList rows;
     for (int k = 0; k < 5; ++k) {
-        rows << f.find<QLabel>(orvane::testing::Indexed("statlbl", k))->text();
+        rows << f.find<QLabel>(orvane::testing::Indexed(orvane::objectname::statlbl, k))->text();
     }
     QCOMPARE(rows, NamesColumn(QStringLiteral(":/data/stat-names.tsv"), expected_));
 }

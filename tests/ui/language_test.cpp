@@ -234,7 +234,7 @@ void LanguageTest::speciesListAndStatRowsInTheLanguage() {
     const QStringList stats = NamesColumn(QStringLiteral(":/tests/stat-names.tsv"), c.code);
     for (int k = 0; k < 5; ++k) {
         const QString name = stats.value(k);
-        QCOMPARE(f.find<QLabel>(orvane::testing::Indexed("statlbl", k))->text(), name);
+        QCOMPARE(f.find<QLabel>(orvane::testing::Indexed(orvane::objectname::statlbl, k))->text(), name);
         // A box's name says its row and its column, in the same language.
         QVERIFY2(f.stat(k)->accessibleName().contains(name), qPrintable(f.stat(k)->accessibleName()));
         QVERIFY2(f.effort(k)->accessibleName().contains(name), qPrintable(f.effort(k)->accessibleName()));

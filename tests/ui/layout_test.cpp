@@ -1115,7 +1115,8 @@ void LayoutTest::layoutFollowsAFontChangeWhileOpen() {
         for (const Placement& at : Placements()) {
             all[at.name] = window->findChild<QWidget*>(at.name)->geometry();
         }
-        all[QStringLiteral("client")] = window->findChild<QWidget*>(QStringLiteral("client"))->geometry();
+        all[QStringLiteral("client")] =
+            window->findChild<QWidget*>(QLatin1String(orvane::objectname::client))->geometry();
         return all;
     };
     const QMap<QString, QRect> atDefault = geometries(f.window.get());
@@ -1205,7 +1206,7 @@ void LayoutTest::optionsMenuDrawsEveryItemWhole() {
     QFETCH(qreal, points);
     QApplication::setStyle(QStringLiteral("Fusion"));
     reopen(points);
-    auto* menu = f.find<QMenu>(QStringLiteral("optionsmnu"));
+    auto* menu = f.find<QMenu>(orvane::objectname::optionsmnu);
     menu->popup(f.window->mapToGlobal(QPoint(0, 0)));
     QTRY_VERIFY(menu->isVisible());
     ItemsMenu same;

@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "ui/language.h"
+#include "ui/objectnames.h"
 #include "ui/orvaneform.h"
 
 namespace {
@@ -30,14 +31,14 @@ QImage Render() {
     if (!QTest::qWaitForWindowExposed(&window)) {
         return {};
     }
-    window.findChild<QComboBox*>(QStringLiteral("pokemoncmb"))->setCurrentIndex(0);
-    QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("leveltxt")), QStringLiteral("10"));
+    window.findChild<QComboBox*>(QLatin1String(orvane::objectname::pokemoncmb))->setCurrentIndex(0);
+    QTest::keyClicks(window.findChild<QLineEdit*>(QLatin1String(orvane::objectname::leveltxt)), QStringLiteral("10"));
     const char* stats[] = {"14", "15", "18", "18", "14"};
     for (int k = 0; k < 5; ++k) {
         QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("stattxt(%1)").arg(k)),
                          QString::fromLatin1(stats[k]));
     }
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("orvanecmd")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(orvane::objectname::orvanecmd)), Qt::LeftButton);
     return window.grab().toImage();
 }
 

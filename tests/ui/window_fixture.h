@@ -21,11 +21,13 @@
 #include <memory>
 
 #include "tests/dvrow.h"
+#include "ui/objectnames.h"
 #include "ui/orvaneform.h"
 
 namespace orvane::testing {
 
-inline const std::array<const char*, 5> kDvArrays = {"attackdv", "defensedv", "speattdv", "spedefdv", "speeddv"};
+inline constexpr const auto& kDvArrays = objectname::kDvLabelRows;
+using objectname::Indexed;
 
 // The column headed `heading` (a language's code) of a names file, a copy
 // kept beside the tests: tab-separated, "#" comments, a heading row.
@@ -52,10 +54,6 @@ inline QStringList NamesColumn(const QString& path, const QString& heading) {
         }
     }
     return values;
-}
-
-inline QString Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
 // The DVs shown in each row, as masks: bit d of row k set when label d is visible.
@@ -160,14 +158,18 @@ public:
         }
         return child;
     }
-    QComboBox* species() const { return find<QComboBox>(QStringLiteral("pokemoncmb")); }
-    QLineEdit* level() const { return find<QLineEdit>(QStringLiteral("leveltxt")); }
-    QLineEdit* stat(int k) const { return find<QLineEdit>(Indexed("stattxt", k)); }
-    QLineEdit* effort(int k) const { return find<QLineEdit>(Indexed("efforttxt", k)); }
-    QRadioButton* option(int i) const { return find<QRadioButton>(Indexed("Option1", i)); }
-    QPushButton* calculate() const { return find<QPushButton>(QStringLiteral("orvanecmd")); }
-    QPushButton* reset() const { return find<QPushButton>(QStringLiteral("resetcmd")); }
-    QAction* action(const char* name) const { return find<QAction>(QLatin1String(name)); }
+    template <typename T>
+    T* find(const char* name) const {
+        return find<T>(QLatin1String(name));
+    }
+    QComboBox* species() const { return find<QComboBox>(objectname::pokemoncmb); }
+    QLineEdit* level() const { return find<QLineEdit>(objectname::leveltxt); }
+    QLineEdit* stat(int k) const { return find<QLineEdit>(Indexed(objectname::stattxt, k)); }
+    QLineEdit* effort(int k) const { return find<QLineEdit>(Indexed(objectname::efforttxt, k)); }
+    QRadioButton* option(int i) const { return find<QRadioButton>(Indexed(objectname::Option1, i)); }
+    QPushButton* calculate() const { return find<QPushButton>(objectname::orvanecmd); }
+    QPushButton* reset() const { return find<QPushButton>(objectname::resetcmd); }
+    QAction* action(const char* name) const { return find<QAction>(name); }
     QLabel* dv(int stat, int d) const { return find<QLabel>(Indexed(kDvArrays[static_cast<std::size_t>(stat)], d)); }
 
     // Types into a box as a user would, replacing what it held. Characters
@@ -233,9 +235,9 @@ public:
         s.wild = option(0)->isChecked();
         s.fullyTrained = option(1)->isChecked();
         s.optionEnabled = {option(0)->isEnabled(), option(1)->isEnabled()};
-        s.recalculateChecked = action("recalcmenu")->isChecked();
-        s.simpleChecked = action("simplemnu")->isChecked();
-        s.complexChecked = action("complexmnu")->isChecked();
+        s.recalculateChecked = action(objectname::recalcmenu)->isChecked();
+        s.simpleChecked = action(objectname::simplemnu)->isChecked();
+        s.complexChecked = action(objectname::complexmnu)->isChecked();
         s.caption = calculate()->text();
         s.rows = rows();
         return s;

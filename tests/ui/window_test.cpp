@@ -358,7 +358,7 @@ void WindowTest::startState() {
     QCOMPARE(menus.size(), 1);
     QCOMPARE(menus[0]->text(), QStringLiteral("&Options"));
     QCOMPARE(menus[0]->iconText(), QStringLiteral("Options"));
-    const QList<QAction*> items = f.find<QMenu>(QStringLiteral("optionsmnu"))->actions();
+    const QList<QAction*> items = f.find<QMenu>(orvane::objectname::optionsmnu)->actions();
     QCOMPARE(items.size(), 4);
     QCOMPARE(items[0]->text(), QStringLiteral("&Recalculate"));
     QVERIFY(items[1]->isSeparator());
@@ -377,7 +377,7 @@ void WindowTest::startState() {
     const QStringList statCaptions = {"Attack", "Defense",       "Special Attack", "Special Defense",
                                       "Speed",  "Ability Value", "Effort Points"};
     for (int i = 0; i < statCaptions.size(); ++i) {
-        QCOMPARE(f.find<QLabel>(Indexed("statlbl", i))->text(), statCaptions[i]);
+        QCOMPARE(f.find<QLabel>(Indexed(orvane::objectname::statlbl, i))->text(), statCaptions[i]);
     }
     QVERIFY(f.window->focusWidget() == f.species());
     if (NoKeyboardFocus(f.window.get())) {
@@ -407,8 +407,11 @@ void WindowTest::pickingASpeciesChangesNothingElse() {
 }
 
 void WindowTest::dvLabelsShowTheirNumbers() {
+    // Each row's labels are named after its stat and indexed by the DV.
+    const QStringList rows = {"attackdv", "defensedv", "speattdv", "spedefdv", "speeddv"};
     for (int k = 0; k < 5; ++k) {
         for (int d = 0; d < 16; ++d) {
+            QCOMPARE(f.dv(k, d)->objectName(), QStringLiteral("%1(%2)").arg(rows[k]).arg(d));
             QCOMPARE(f.dv(k, d)->text(), QString::number(d));
             QVERIFY(f.dv(k, d)->isHidden());
         }
@@ -1587,16 +1590,16 @@ void WindowTest::accessibleNames() {
     QCOMPARE(AccessibleName(f.stat(2)), QStringLiteral("Special Attack Ability Value"));
     QCOMPARE(AccessibleName(f.effort(4)), QStringLiteral("Speed Effort Points"));
     QCOMPARE(AccessibleName(f.dv(3, 7)), QStringLiteral("Special Defense DV 7"));
-    QCOMPARE(f.find<QLabel>(Indexed("statlbl", 1))->buddy(), f.stat(1));
-    QCOMPARE(f.find<QLabel>(QStringLiteral("levellbl"))->buddy(), f.level());
-    QCOMPARE(f.find<QLabel>(QStringLiteral("pokemonlbl"))->buddy(), f.species());
+    QCOMPARE(f.find<QLabel>(Indexed(orvane::objectname::statlbl, 1))->buddy(), f.stat(1));
+    QCOMPARE(f.find<QLabel>(orvane::objectname::levellbl)->buddy(), f.level());
+    QCOMPARE(f.find<QLabel>(orvane::objectname::pokemonlbl)->buddy(), f.species());
     // A screen reader names a stat box after its buddy, the row's label: the
     // column is in the description.
     for (int k = 0; k < 5; ++k) {
         QVERIFY(AccessibleDescription(f.stat(k)).startsWith(QStringLiteral("Ability Value")));
     }
 
-    QAccessibleInterface* menu = Accessible(f.find<QMenu>(QStringLiteral("optionsmnu")));
+    QAccessibleInterface* menu = Accessible(f.find<QMenu>(orvane::objectname::optionsmnu));
     QStringList items;
     for (int i = 0; i < menu->childCount(); ++i) {
         items << menu->child(i)->text(QAccessible::Name);
@@ -1614,7 +1617,7 @@ void WindowTest::rowSummariesAndAnnouncements() {
     const auto summaries = [&] {
         QStringList all;
         for (int k = 0; k < 5; ++k) {
-            const QString summary = AccessibleDescription(f.find<QLabel>(Indexed("statlbl", k)));
+            const QString summary = AccessibleDescription(f.find<QLabel>(Indexed(orvane::objectname::statlbl, k)));
             all << summary;
             if (AccessibleDescription(f.stat(k)) != QStringLiteral("Ability Value. ") + summary) {
                 all << QStringLiteral("stat box %1 differs").arg(k);
