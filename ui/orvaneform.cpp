@@ -28,7 +28,7 @@
 
 #include "engine/request.h"
 #include "engine/species.h"
-#include "ui/accessibility.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/commandbutton.h"
 #include "ui/language.h"
