@@ -7,7 +7,7 @@
 // confirmation of a mode chosen from the menu, a late Alt in an open menu,
 // and the focus of a box told before its selection.
 //
-// Beside each workaround of a toolkit fault (ui/accessibility.cpp), a test of
+// Beside each workaround of a toolkit fault (ui/accessibility/), a test of
 // Qt's own widget shows the fault itself: once it fails, the toolkit is
 // mended and the workaround can go. (The faults that only the bus shows, of
 // the check items and the late Alt, are shown by the toolkit part of
@@ -379,9 +379,9 @@ void AccessibilityTest::controlsAreNamedByQtsOwnRuleInEveryLanguage() {
 }
 
 // Qt's own line edit answers an attribute run with an empty one at its
-// offset, where AT-SPI asks for the run that holds the offset. Once this
-// fails, the window's text boxes can keep Qt's own interface
-// (WholeRunTextBox in ui/accessibility.cpp goes).
+// offset, where AT-SPI asks for the run that holds the offset: on every
+// platform, Windows too. Once this fails, the window's text boxes can keep
+// Qt's own interface (ui/accessibility/wholeruntextbox.cpp goes).
 void AccessibilityTest::qtLineEditReportsAnEmptyRun() {
     QtWidgets qt;
     for (const int offset : {0, 1}) {
@@ -477,7 +477,7 @@ void AccessibilityTest::textBoxesTellWhereEachCharacterIsDrawn() {
 // Qt's own combo box, on a toolkit that speaks AT-SPI, is named after its
 // chosen item, and has no text whose caret a reader could follow. Once this
 // fails, the species list may keep Qt's own interface if Orca says the new
-// choice of Qt's own list (ChosenItemList in ui/accessibility.cpp goes).
+// choice of Qt's own list (ui/accessibility/chosenitemlist.cpp goes).
 void AccessibilityTest::qtComboBoxIsNamedByItsItemWithoutACaret() {
     QtWidgets qt;
     QAccessibleInterface* list = Accessible(qt.list);
@@ -603,8 +603,8 @@ void AccessibilityTest::checkItemsAreCheckBoxesWithTheirState() {
 // the bracketed mnemonic that Japanese and Korean captions carry after the
 // word stays in the name, and Orca reads "オプション(O)" as "オプション
 // カッコ O カッコトジ". Once this fails, the toolkit is mended and the
-// window's menu bar items can keep Qt's own interface (MenuBarItem in
-// ui/accessibility.cpp goes).
+// window's menu bar items can keep Qt's own interface
+// (ui/accessibility/menubaritem.cpp goes).
 void AccessibilityTest::qtNamesAMenuItemWithItsBracketedMnemonic() {
     QMainWindow window;
     QMenu* menu = window.menuBar()->addMenu(QStringLiteral("オプション(&O)"));
@@ -757,7 +757,7 @@ void AccessibilityTest::aLateAltLeavesTheMenuOpen() {
 
 // Qt tells clients of a line edit's selection, which it makes as it takes
 // the focus by Tab, before it tells them of its focus. Once this fails, the
-// window's boxes need no help (FocusFirst in ui/accessibility.cpp goes).
+// window's boxes need no help (ui/accessibility/focusfirst.cpp goes).
 void AccessibilityTest::qtTellsALineEditsSelectionBeforeItsFocus() {
     if (!BridgeActive()) {
         QSKIP("no accessibility bridge: run in accessibility_test_atspi");

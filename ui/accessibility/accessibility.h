@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // SPDX-License-Identifier: MIT
 // How assistive technology reads the window's text boxes, species list and
-// check menu items where the toolkit speaks AT-SPI (the Linux desktop), whose
-// bridge in Qt 6.4 falls short for them. Elsewhere (Windows) the window keeps
-// the toolkit's own accessible interfaces.
+// check menu items where the toolkit speaks AT-SPI (the Linux desktop), where
+// Qt 6.4 falls short for them: most faults are its AT-SPI bridge's, but the
+// text boxes' empty attribute run is Qt's own interface's on every platform
+// (qtLineEditReportsAnEmptyRun passes under Wine too). The workarounds are
+// built and tested with Orca only where Qt speaks AT-SPI; elsewhere (Windows)
+// the window keeps the toolkit's own accessible interfaces.
 #pragma once
 
 class QWidget;
