@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFormLayout>
+#include <QIntValidator>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -288,6 +289,7 @@ private slots:
     void textBoxesAnswerAsQtsOwnLineEdit_data();
     void textBoxesAnswerAsQtsOwnLineEdit();
     void textBoxesTellWhereEachCharacterIsDrawn();
+    void otherKindsOfBoxKeepQtsOwnInterface();
 
     void qtComboBoxIsNamedByItsItemWithoutACaret();
     void speciesListReadsTheChosenItem();
@@ -472,6 +474,19 @@ void AccessibilityTest::textBoxesTellWhereEachCharacterIsDrawn() {
         left = glyph.right();
     }
     QCOMPARE(text->characterRect(4), QRect());
+}
+
+// The window's text boxes answer as Qt's own line edit of normal echo without
+// a validator; a box of another kind keeps Qt's own interface, which keeps a
+// hidden text hidden and refuses a value its validator does not accept.
+void AccessibilityTest::otherKindsOfBoxKeepQtsOwnInterface() {
+    auto* hidden = new QLineEdit(QStringLiteral("10"), f.window.get());
+    hidden->setEchoMode(QLineEdit::Password);
+    QVERIFY(Accessible(hidden)->text(QAccessible::Value) != hidden->text());
+    auto* checked = new QLineEdit(QStringLiteral("10"), f.window.get());
+    checked->setValidator(new QIntValidator(0, 99, checked));
+    Accessible(checked)->setText(QAccessible::Value, QStringLiteral("abc"));
+    QCOMPARE(checked->text(), QStringLiteral("10"));
 }
 
 // Qt's own combo box, on a toolkit that speaks AT-SPI, is named after its

@@ -58,7 +58,11 @@ QAccessibleInterface* Factory(const QString& /*classname*/, QObject* object) {
     if (!InOrvaneWindow(object)) {
         return nullptr;
     }
-    if (auto* box = qobject_cast<QLineEdit*>(object)) {
+    // The text-box interface answers as Qt's does for a box of normal echo
+    // without a validator (as the box is when a client first asks): another
+    // keeps Qt's own, which hides a hidden text and validates a value set.
+    if (auto* box = qobject_cast<QLineEdit*>(object);
+        box != nullptr && box->echoMode() == QLineEdit::Normal && box->validator() == nullptr) {
         return NewWholeRunTextBox(box);
     }
     if (auto* list = qobject_cast<QComboBox*>(object); list != nullptr && !list->isEditable()) {
