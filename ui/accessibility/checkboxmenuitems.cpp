@@ -8,6 +8,7 @@
 // checkable, so an unchecked check item sounds like a plain one. It can go,
 // with the menu below, when the toolkit part of atspi_test finds Qt's own
 // check item checkable.
+#include "ui/accessibility/actionitem.h"
 #include "ui/accessibility/workarounds.h"
 
 #if QT_CONFIG(accessibility_atspi_bridge)
@@ -23,87 +24,42 @@ namespace {
 // An item of a drop-down menu, a check item (checkable QAction) being a check
 // box, checked or not, whose action is Toggle and closes the menu as choosing
 // it from the keyboard does.
-class CheckBoxMenuItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+class CheckBoxMenuItem final : public ActionItem<QMenu> {
 public:
-    CheckBoxMenuItem(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+    using ActionItem::ActionItem;
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-
-    [[nodiscard]] bool isValid() const override { return !menu_.isNull() && !action_.isNull(); }
-    [[nodiscard]] QObject* object() const override { return action_; }
-    [[nodiscard]] QWindow* window() const override { return WindowOf(menu_); }
-    [[nodiscard]] QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
-    [[nodiscard]] QAccessibleInterface* child(int index) const override {
-        return index == 0 && action_->menu() != nullptr ? QAccessible::queryAccessibleInterface(action_->menu())
-                                                        : nullptr;
-    }
-    [[nodiscard]] int childCount() const override { return action_->menu() != nullptr ? 1 : 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && action_->menu() != nullptr && child->object() == action_->menu() ? 0 : -1;
-    }
-    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* focusChild() const override { return nullptr; }
-
-    [[nodiscard]] QString text(QAccessible::Text type) const override {
-        switch (type) {
-        case QAccessible::Name:
-            return WithoutMnemonic(action_->text());
-        case QAccessible::Accelerator:
-            return AcceleratorOf(action_);
-        default:
-            return {};
-        }
-    }
-    void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
-    [[nodiscard]] QRect rect() const override {
-        if (!menu_->isVisible()) {
-            return {};
-        }
-        const QRect area = menu_->actionGeometry(action_);
-        return {menu_->mapToGlobal(area.topLeft()), area.size()};
-    }
     [[nodiscard]] QAccessible::Role role() const override {
-        if (action_->isSeparator()) {
+        if (action()->isSeparator()) {
             return QAccessible::Separator;
         }
-        return action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+        return action()->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
     }
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state;
-        state.invisible = !menu_->isVisible() || !action_->isVisible();
-        state.disabled = action_->isSeparator() || !action_->isEnabled();
+        state.invisible = !holder()->isVisible() || !action()->isVisible();
+        state.disabled = action()->isSeparator() || !action()->isEnabled();
         state.focusable = !state.disabled;
-        state.focused = menu_->activeAction() == action_;
-        state.hotTracked = menu_->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, menu_) != 0;
-        state.checkable = action_->isCheckable();
-        state.checked = action_->isChecked();
-        state.hasPopup = action_->menu() != nullptr;
+        state.focused = holder()->activeAction() == action();
+        state.hotTracked = holder()->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, holder()) != 0;
+        state.checkable = action()->isCheckable();
+        state.checked = action()->isChecked();
+        state.hasPopup = action()->menu() != nullptr;
         return state;
     }
 
     // Choosing it.
     [[nodiscard]] QStringList actionNames() const override {
-        if (action_->isSeparator()) {
+        if (action()->isSeparator()) {
             return {};
         }
-        return {action_->isCheckable() ? toggleAction() : pressAction()};
+        return {action()->isCheckable() ? toggleAction() : pressAction()};
     }
     void doAction(const QString& name) override {
-        if ((name == pressAction() || name == toggleAction()) && action_->isEnabled()) {
-            action_->trigger();
-            menu_->hide();
+        if ((name == pressAction() || name == toggleAction()) && action()->isEnabled()) {
+            action()->trigger();
+            holder()->hide();
         }
     }
-    [[nodiscard]] QStringList keyBindingsForAction(const QString& /*name*/) const override {
-        const QString key = text(QAccessible::Accelerator);
-        return key.isEmpty() ? QStringList{} : QStringList{key};
-    }
-
-private:
-    QPointer<QMenu> menu_;
-    QPointer<QAction> action_;
 };
 
 // A drop-down menu of the items above, named by its title: Qt 6.4's own menu

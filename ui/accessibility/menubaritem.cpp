@@ -8,6 +8,7 @@
 // reads "オプション(&O)" as "オプション カッコ O カッコトジ". The items of
 // the menus are named above; this one can go when the toolkit part of
 // accessibility_test finds Qt's own menu bar item named without the bracket.
+#include "ui/accessibility/actionitem.h"
 #include "ui/accessibility/workarounds.h"
 
 #if QT_CONFIG(accessibility_atspi_bridge)
@@ -21,91 +22,46 @@
 namespace orvane::accessibility {
 namespace {
 
-class MenuBarItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuBarItem final : public ActionItem<QMenuBar> {
 public:
-    MenuBarItem(QMenuBar* bar, QAction* action) : bar_(bar), action_(action) {}
+    using ActionItem::ActionItem;
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-
-    [[nodiscard]] bool isValid() const override { return !bar_.isNull() && !action_.isNull(); }
-    [[nodiscard]] QObject* object() const override { return action_; }
-    [[nodiscard]] QWindow* window() const override { return WindowOf(bar_); }
-    [[nodiscard]] QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_); }
-    [[nodiscard]] QAccessibleInterface* child(int index) const override {
-        return index == 0 && action_->menu() != nullptr ? QAccessible::queryAccessibleInterface(action_->menu())
-                                                        : nullptr;
-    }
-    [[nodiscard]] int childCount() const override { return action_->menu() != nullptr ? 1 : 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && action_->menu() != nullptr && child->object() == action_->menu() ? 0 : -1;
-    }
-    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* focusChild() const override { return nullptr; }
-
-    [[nodiscard]] QString text(QAccessible::Text type) const override {
-        switch (type) {
-        case QAccessible::Name:
-            return WithoutMnemonic(action_->text());
-        case QAccessible::Accelerator:
-            return AcceleratorOf(action_);
-        default:
-            return {};
-        }
-    }
-    void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
-    [[nodiscard]] QRect rect() const override {
-        if (!bar_->isVisible()) {
-            return {};
-        }
-        const QRect area = bar_->actionGeometry(action_);
-        return {bar_->mapToGlobal(area.topLeft()), area.size()};
-    }
     [[nodiscard]] QAccessible::Role role() const override {
-        return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+        return action()->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
     }
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state;
-        state.invisible = !bar_->isVisible() || !action_->isVisible();
-        state.disabled = action_->isSeparator() || !action_->isEnabled();
-        state.focused = bar_->activeAction() == action_;
-        state.hotTracked = bar_->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, bar_) != 0;
-        state.checkable = action_->isCheckable();
-        state.checked = action_->isChecked();
+        state.invisible = !holder()->isVisible() || !action()->isVisible();
+        state.disabled = action()->isSeparator() || !action()->isEnabled();
+        state.focused = holder()->activeAction() == action();
+        state.hotTracked = holder()->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, holder()) != 0;
+        state.checkable = action()->isCheckable();
+        state.checked = action()->isChecked();
         return state;
     }
 
     // ShowMenu opens its menu, or closes it when open; Press triggers an
     // item without a menu.
     [[nodiscard]] QStringList actionNames() const override {
-        if (action_->isSeparator()) {
+        if (action()->isSeparator()) {
             return {};
         }
-        return {action_->menu() != nullptr ? showMenuAction() : pressAction()};
+        return {action()->menu() != nullptr ? showMenuAction() : pressAction()};
     }
     void doAction(const QString& name) override {
-        if (!action_->isEnabled()) {
+        if (!action()->isEnabled()) {
             return;
         }
         if (name == pressAction()) {
-            action_->trigger();
+            action()->trigger();
         } else if (name == showMenuAction()) {
-            if (action_->menu() != nullptr && action_->menu()->isVisible()) {
-                action_->menu()->hide();
+            if (action()->menu() != nullptr && action()->menu()->isVisible()) {
+                action()->menu()->hide();
             } else {
-                bar_->setActiveAction(action_);
+                holder()->setActiveAction(action());
             }
         }
     }
-    [[nodiscard]] QStringList keyBindingsForAction(const QString& /*name*/) const override {
-        const QString key = text(QAccessible::Accelerator);
-        return key.isEmpty() ? QStringList{} : QStringList{key};
-    }
-
-private:
-    QPointer<QMenuBar> bar_;
-    QPointer<QAction> action_;
 };
 
 }  // namespace
