@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // SPDX-License-Identifier: MIT
-// Install(): the factory that gives the window's controls the interfaces of
-// this folder, and the event filters, where Qt speaks AT-SPI.
+// Install(): the factory that gives the program's controls the interfaces of
+// this folder, and the window's event filters, where Qt speaks AT-SPI.
 #include "ui/accessibility/accessibility.h"
 
 #include "ui/accessibility/workarounds.h"
@@ -14,29 +14,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QList>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
-
-#include <algorithm>
 #endif
 
 namespace orvane::accessibility {
 
 #if QT_CONFIG(accessibility_atspi_bridge)
 namespace {
-
-// The windows given to Install: only their controls get the interfaces below.
-QList<QPointer<QWidget>>& Served() {
-    static QList<QPointer<QWidget>> windows;
-    return windows;
-}
-
-bool InOrvaneWindow(const QObject* object) {
-    return std::any_of(Served().cbegin(), Served().cend(),
-                       [object](const QPointer<QWidget>& window) { return Owns(window, object); });
-}
 
 // Whether the bridge serves a screen reader: the toolkit tells activation
 // observers when it starts and stops.
@@ -55,9 +40,6 @@ ReaderWatch& Reader() {
 }
 
 QAccessibleInterface* Factory(const QString& /*classname*/, QObject* object) {
-    if (!InOrvaneWindow(object)) {
-        return nullptr;
-    }
     // The text-box interface answers as Qt's does for a box of normal echo
     // without a validator (as the box is when a client first asks): another
     // keeps Qt's own, which hides a hidden text and validates a value set.
@@ -117,8 +99,6 @@ void Install(QWidget* window) {
         return true;
     }();
     Q_UNUSED(installed);
-    Served().removeAll(nullptr);
-    Served().append(window);
     InstallFocusFirst(window);
     InstallLateAltKeepsMenu(window);
 #else
