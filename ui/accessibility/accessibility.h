@@ -13,15 +13,16 @@ class QWidget;
 
 namespace orvane::accessibility {
 
-// Gives the window's controls, on a toolkit that speaks AT-SPI:
+// Gives every control of the program, on a toolkit that speaks AT-SPI:
 //
-// - Text boxes (QLineEdit): one attribute run over the whole text (none of
-//   its characters carries attributes of its own), as a reader builds its
-//   line from the runs; and, while a screen reader runs, the news that a box
-//   has the focus before the caret and selection that taking the focus from
-//   the keyboard moves, so that the reader announces the box (name, value,
-//   description) instead of silently following the caret.
-// - Drop-down lists (QComboBox): named by their label; the chosen item's
+// - Text boxes (QLineEdit of normal echo without a validator): one attribute
+//   run over the whole text (none of its characters carries attributes of its
+//   own), as a reader builds its line from the runs; and, while a screen
+//   reader runs, the news that a box of `window` has the focus before the
+//   caret and selection that taking the focus from the keyboard moves, so
+//   that the reader announces the box (name, value, description) instead of
+//   silently following the caret.
+// - Pick-only drop-down lists (QComboBox): named by their label; the chosen item's
 //   text is their value and their text, empty while nothing is chosen. When
 //   the chosen item changes while the list has the focus and is closed
 //   (arrow keys, typing), the caret of that text moves to its other end, and
@@ -31,7 +32,7 @@ namespace orvane::accessibility {
 //   bar's items, the menus and their items are named by their captions as
 //   they read: without the "&" and without the bracketed mnemonic that
 //   Japanese and Korean captions carry ("再計算(&R)" is "再計算").
-// - Menus opened by Alt+letter stay open under a screen reader, whose late
+// - Menus of `window` opened by Alt+letter stay open under a screen reader, whose late
 //   Alt would close them.
 //
 // Call in the window's constructor before it makes any control: a control's
