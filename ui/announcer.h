@@ -29,7 +29,8 @@ void SayOnPage(const QString& message);
 // A part of the window that only assistive technology perceives: it paints
 // nothing and takes no input or focus. Each announcement hides it and shows it
 // again with the new message, which clients see as a notification being shown
-// (screen readers speak it) whose name is the message.
+// (screen readers speak it) whose name is the message. It stands in for
+// QAccessibleAnnouncementEvent, which Qt has only since 6.8.
 class Announcer final : public QWidget {
     Q_OBJECT
 

@@ -39,7 +39,7 @@ QString Translated(const char* context, std::string_view english);
 // keep `font`.
 QStringList FontFamilies(const QFont& font);
 
-// A species' name in the current language (UTF-8 from the table).
+// Any UTF-8 text (the engine's names, say) as a QString.
 QString FromUtf8(std::string_view text);
 
 }  // namespace orvane::i18n

@@ -24,7 +24,7 @@
 #include <utility>
 
 #include "engine/request.h"
-#include "ui/accessibility.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/commandbutton.h"
 #include "ui/language.h"

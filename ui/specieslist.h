@@ -16,45 +16,22 @@
 
 namespace orvane {
 
-// A pick-only drop-down list in which typing a name selects it while the list
-// is closed: each key, and each text an input method commits, extends the
-// name typed so far. When that is a whole name, that item is selected ("Mew",
-// though "Mewtwo" comes first), else the first item that starts with it
-// ("Mewt"). An item is found by its text and by its further names, those in
-// its kSearchKeysRole data and, for the species that showSpecies() lists,
-// those of the language (a Japanese name's romanisation, "Hitokage" for
-// ヒトカゲ; "Nidoran m" for Nidoran♂). Both sides are compared as
-// SearchFolded() folds them: letter case, accents, width, hiragana and
-// katakana, long vowels, and the spaces and punctuation left out. In a list
-// of Japanese names, Latin letters are also read as the romaji of kana names
-// ("rizaado" and "riza-do" find リザード).
-//
-// A pause longer than kTypingPause (or the desktop's keyboard input
-// interval, if longer) starts a new name; an input method composing text
-// keeps the name going, but what it has not committed selects nothing. A key
-// that only changes the next one (Shift, Control, Alt, AltGr, Meta and the
-// like, Caps Lock, Num Lock, a dead accent) neither extends nor ends the
-// name; any other key that types nothing, and any key with Ctrl, Alt or
-// Meta, ends it and is the list's own (the arrow keys, Home, End, Alt+Down,
-// F4). Space, or a space an input method commits, opens the popup only when
-// no name is being typed. A key that extends the name to none of the items
-// keeps the selection; typing one letter again and again steps through the
-// items that start with it.
-//
-// While an input method composes text (ひと of ひとかげ, before it is
-// committed), the box shows it in place of the chosen item, underlined as a
-// text box shows it (its end in view when it is wider than the box), and
-// tells the input method, at each change, where the text cursor is in it:
-// the input method's own windows (its candidates) open at the box.
-//
-// The open list is a plain list just below the box (above it where the
-// screen has no room below), at most maxVisibleItems() rows tall, with the
-// chosen item in view, in every style: styles that open a pick-only list as
-// a menu over its box (Fusion) show every item at once and would make the
-// 251 names as tall as the screen. It has a vertical scroll bar, within the
-// width that shows every name whole. The list takes that style as it first
-// opens: changing a list's style makes its popup and view, which a list
-// that is never opened does without.
+// A pick-only drop-down list that typing searches while it is closed. Each key
+// or committed text extends the name typed; a whole name selects its item
+// ("Mew" before "Mewtwo"), else the first item it starts, found by its text
+// or its further names (kSearchKeysRole, and for the species showSpecies()
+// lists, the language's: "Hitokage" for ヒトカゲ, "Nidoran m" for Nidoran♂),
+// compared as SearchFolded() folds them, romaji read as kana in a list of
+// Japanese names; a name that starts none keeps the selection, and one letter
+// again and again steps through the items it starts. A pause over
+// kTypingPause (or the desktop's keyboard interval) starts a new name; a key
+// that types nothing, or with Ctrl, Alt or Meta, ends it and is the list's own;
+// modifiers and dead keys do neither; Space opens the popup only between names.
+// What an input method composes shows underlined in the box, which tells the
+// method where its cursor is, and selects nothing until committed. The popup
+// is a plain list below the box (above without room), maxVisibleItems() tall,
+// with a vertical scroll bar within the width that shows every name whole, in
+// every style: Fusion's menu over the box would be as tall as the screen.
 class SpeciesList final : public QComboBox {
 public:
     // Milliseconds of a steady clock: the pauses between keys are measured on it.

@@ -17,7 +17,7 @@ notification and a refusal's alert in the words of that language.
 
 With "toolkit", the test meets a window of Qt's own widgets (qt_own_widgets)
 and shows the faults of the toolkit's AT-SPI bridge that Orvane answers
-(ui/accessibility.cpp): each check fails once the toolkit is mended, and
+(ui/accessibility/): each check fails once the toolkit is mended, and
 names the workaround that can go.
 """
 

@@ -7,11 +7,9 @@
 // confirmation of a mode chosen from the menu, a late Alt in an open menu,
 // and the focus of a box told before its selection.
 //
-// Beside each workaround of a toolkit fault (ui/accessibility.cpp), a test of
-// Qt's own widget shows the fault itself: once it fails, the toolkit is
-// mended and the workaround can go. (The faults that only the bus shows, of
-// the check items and the late Alt, are shown by the toolkit part of
-// tests/a11y/atspi_test.py.) The toolkit tells clients nothing while
+// The faults of the toolkit that the workarounds (ui/accessibility/) answer
+// are shown on Qt's own widgets in qt_accessibility_test, a program of its
+// own: here, every widget gets the workarounds. The toolkit tells clients nothing while
 // no accessibility bridge is active, as on the offscreen platform: the tests
 // of what clients are told run in accessibility_test_atspi, on xcb with Qt's
 // AT-SPI bridge on, and are skipped here.
@@ -19,10 +17,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFormLayout>
+#include <QIntValidator>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QtTest>
 
 #include <algorithm>
@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_probe.h"
 #include "ui/language.h"
 #include "window_fixture.h"
 
@@ -37,80 +38,10 @@ using namespace orvane::testing;
 
 namespace {
 
-// Whether this Qt speaks AT-SPI, where the window answers its bridge's faults.
-constexpr bool kAtSpi = QT_CONFIG(accessibility_atspi_bridge);
-
-QAccessibleInterface* Accessible(QObject* object) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (iface == nullptr) {
-        qFatal("no accessible interface");
-    }
-    return iface;
-}
-
-struct Run {
-    int start;
-    int end;
-    bool operator==(const Run&) const = default;
-};
-
-Run AttributeRun(QObject* box, int offset) {
-    Run run{-2, -2};
-    Accessible(box)->textInterface()->attributes(offset, &run.start, &run.end);
-    return run;
-}
-
-// Whether an accessibility bridge is active, waiting a little for the one of
-// a platform that has one (AT-SPI starts as the event loop runs).
-bool BridgeActive() {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
-    }
-    return QAccessible::isActive();
-}
-
 // Qt's own interface of a plain widget, whose name rule the toolkit's
 // interfaces share.
 struct QtsOwnRule : QAccessibleWidget {
     using QAccessibleWidget::QAccessibleWidget;
-};
-
-// What clients are told, in order, while a Listener lives.
-struct Told {
-    QObject* object;
-    QAccessible::Event type;
-    int caret;  // of a caret move, else -1
-};
-
-std::vector<Told>& Heard() {
-    static std::vector<Told> heard;
-    return heard;
-}
-
-void Record(QAccessibleEvent* event) {
-    const int caret = event->type() == QAccessible::TextCaretMoved
-                          ? static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition()
-                          : -1;
-    Heard().push_back({event->object(), event->type(), caret});
-}
-
-class Listener {
-public:
-    Listener() : previous_(QAccessible::installUpdateHandler(&Record)) { Heard().clear(); }
-    ~Listener() { QAccessible::installUpdateHandler(previous_); }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-
-    // Where `object` was first told `type`; -1 if never.
-    static int first(const QObject* object, QAccessible::Event type) {
-        const auto& heard = Heard();
-        const auto it = std::find_if(heard.cbegin(), heard.cend(),
-                                     [&](const Told& told) { return told.object == object && told.type == type; });
-        return it == heard.cend() ? -1 : static_cast<int>(it - heard.cbegin());
-    }
-
-private:
-    QAccessible::UpdateHandler previous_;
 };
 
 // While it lives, the window believes that a screen reader runs (or not):
@@ -138,28 +69,6 @@ protected:
         }
         return false;
     }
-};
-
-// Qt's own widgets, outside the window, which keep the toolkit's own
-// interfaces: a line edit and a combo box named by their labels, and a menu
-// with a check item.
-struct QtWidgets {
-    QtWidgets() {
-        auto* form = new QFormLayout(&window);
-        form->addRow(QStringLiteral("&Number"), first);
-        form->addRow(QStringLiteral("&Count"), box);
-        form->addRow(QStringLiteral("&Kind"), list);
-        first->setText(QStringLiteral("5"));
-        box->setText(QStringLiteral("10"));
-        list->addItems({QStringLiteral("Bulbasaur"), QStringLiteral("Ivysaur")});
-        item->setCheckable(true);
-    }
-    QWidget window;
-    QLineEdit* first = new QLineEdit(&window);
-    QLineEdit* box = new QLineEdit(&window);
-    QComboBox* list = new QComboBox(&window);
-    QMenu menu{QStringLiteral("&File")};
-    QAction* item = menu.addAction(QStringLiteral("&Wrap"));
 };
 
 // What a text box's interface answers, all but its attribute runs and
@@ -247,10 +156,6 @@ void Apply(Edit edit, QLineEdit* box) {
 
 namespace QTest {
 template <>
-char* toString(const Run& run) {
-    return qstrdup(qPrintable(QStringLiteral("[%1, %2)").arg(run.start).arg(run.end)));
-}
-template <>
 char* toString(const Answers& a) {
     return qstrdup(qPrintable(QStringLiteral("value \"%1\" text \"%2\" middle \"%3\" count %4 caret %5 "
                                              "selections %6 [%7, %8) shown \"%9\" selected \"%10\" "
@@ -282,26 +187,23 @@ private slots:
     void controlsAreNamedByQtsOwnRuleInEveryLanguage_data();
     void controlsAreNamedByQtsOwnRuleInEveryLanguage();
 
-    void qtLineEditReportsAnEmptyRun();
     void textBoxesReportOneRunOverTheirText_data();
     void textBoxesReportOneRunOverTheirText();
     void textBoxesAnswerAsQtsOwnLineEdit_data();
     void textBoxesAnswerAsQtsOwnLineEdit();
     void textBoxesTellWhereEachCharacterIsDrawn();
+    void otherKindsOfBoxKeepQtsOwnInterface();
 
-    void qtComboBoxIsNamedByItsItemWithoutACaret();
     void speciesListReadsTheChosenItem();
     void aNewChoiceOfTheClosedListMovesItsCaret();
 
     void checkItemsAreCheckBoxesWithTheirState();
-    void qtNamesAMenuItemWithItsBracketedMnemonic();
     void menusAreNamedWithoutTheirMnemonic_data();
     void menusAreNamedWithoutTheirMnemonic();
     void choosingACheckItemThroughItsActionClosesTheMenu();
     void choosingAModeIsConfirmed();
     void aLateAltLeavesTheMenuOpen();
 
-    void qtTellsALineEditsSelectionBeforeItsFocus();
     void aBoxIsToldFocusedBeforeItsSelection_data();
     void aBoxIsToldFocusedBeforeItsSelection();
     void aBoxHandlesItsFocusAtOnce_data();
@@ -378,19 +280,6 @@ void AccessibilityTest::controlsAreNamedByQtsOwnRuleInEveryLanguage() {
     QCOMPARE(Accessible(f.level())->text(QAccessible::Name), f.find<QLabel>(orvane::objectname::levellbl)->text());
 }
 
-// Qt's own line edit answers an attribute run with an empty one at its
-// offset, where AT-SPI asks for the run that holds the offset. Once this
-// fails, the window's text boxes can keep Qt's own interface
-// (WholeRunTextBox in ui/accessibility.cpp goes).
-void AccessibilityTest::qtLineEditReportsAnEmptyRun() {
-    QtWidgets qt;
-    for (const int offset : {0, 1}) {
-        const Run run = AttributeRun(qt.box, offset);
-        QVERIFY2(!(run.start <= offset && offset < run.end),
-                 "Qt's own line edit reports a run that holds its offset: WholeRunTextBox can go");
-    }
-}
-
 void AccessibilityTest::textBoxesReportOneRunOverTheirText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("offset");
@@ -444,13 +333,16 @@ void AccessibilityTest::textBoxesAnswerAsQtsOwnLineEdit_data() {
 void AccessibilityTest::textBoxesAnswerAsQtsOwnLineEdit() {
     QFETCH(QString, text);
     QFETCH(Edit, edit);
-    QtWidgets qt;
+    // Qt's own line edit: a validator that takes every text keeps Qt's own
+    // interface on it and changes none of its answers.
+    QLineEdit own;
+    own.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".*")), &own));
     for (QLineEdit* box : {f.level(), f.stat(3)}) {
         box->setText(text);
-        qt.box->setText(text);
+        own.setText(text);
         Apply(edit, box);
-        Apply(edit, qt.box);
-        QCOMPARE(AnswersOf(box), AnswersOf(qt.box));
+        Apply(edit, &own);
+        QCOMPARE(AnswersOf(box), AnswersOf(&own));
     }
 }
 
@@ -474,19 +366,17 @@ void AccessibilityTest::textBoxesTellWhereEachCharacterIsDrawn() {
     QCOMPARE(text->characterRect(4), QRect());
 }
 
-// Qt's own combo box, on a toolkit that speaks AT-SPI, is named after its
-// chosen item, and has no text whose caret a reader could follow. Once this
-// fails, the species list may keep Qt's own interface if Orca says the new
-// choice of Qt's own list (ChosenItemList in ui/accessibility.cpp goes).
-void AccessibilityTest::qtComboBoxIsNamedByItsItemWithoutACaret() {
-    QtWidgets qt;
-    QAccessibleInterface* list = Accessible(qt.list);
-    QVERIFY2(list->textInterface() == nullptr,
-             "Qt's own combo box has a text and a caret: see whether ChosenItemList can go");
-    if (kAtSpi) {
-        QVERIFY2(list->text(QAccessible::Name) == QStringLiteral("Bulbasaur"),
-                 "Qt's own combo box is named by its label: see whether ChosenItemList can go");
-    }
+// The window's text boxes answer as Qt's own line edit of normal echo without
+// a validator; a box of another kind keeps Qt's own interface, which keeps a
+// hidden text hidden and refuses a value its validator does not accept.
+void AccessibilityTest::otherKindsOfBoxKeepQtsOwnInterface() {
+    auto* hidden = new QLineEdit(QStringLiteral("10"), f.window.get());
+    hidden->setEchoMode(QLineEdit::Password);
+    QVERIFY(Accessible(hidden)->text(QAccessible::Value) != hidden->text());
+    auto* checked = new QLineEdit(QStringLiteral("10"), f.window.get());
+    checked->setValidator(new QIntValidator(0, 99, checked));
+    Accessible(checked)->setText(QAccessible::Value, QStringLiteral("abc"));
+    QCOMPARE(checked->text(), QStringLiteral("10"));
 }
 
 // The list is named "Pokemon"; its value and text are the chosen species,
@@ -591,27 +481,6 @@ void AccessibilityTest::checkItemsAreCheckBoxesWithTheirState() {
     QVERIFY(menu->child(3)->state().checked);
     QVERIFY(!menu->child(2)->state().checked);
     QVERIFY(f.effort(0)->isEnabled());
-
-    QtWidgets qt;
-    QAccessibleInterface* own = Accessible(&qt.menu)->child(0);
-    QCOMPARE(own->role(), QAccessible::MenuItem);
-    QVERIFY(own->state().checkable);
-    QCOMPARE(own->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-}
-
-// Qt's own menu bar item and menu item leave out only the "&" of a caption:
-// the bracketed mnemonic that Japanese and Korean captions carry after the
-// word stays in the name, and Orca reads "オプション(O)" as "オプション
-// カッコ O カッコトジ". Once this fails, the toolkit is mended and the
-// window's menu bar items can keep Qt's own interface (MenuBarItem in
-// ui/accessibility.cpp goes).
-void AccessibilityTest::qtNamesAMenuItemWithItsBracketedMnemonic() {
-    QMainWindow window;
-    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("オプション(&O)"));
-    menu->addAction(QStringLiteral("再計算(&R)"));
-    QAccessibleInterface* bar = Accessible(window.menuBar());
-    QCOMPARE(bar->childCount(), 1);
-    QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("オプション(O)"));
 }
 
 void AccessibilityTest::menusAreNamedWithoutTheirMnemonic_data() {
@@ -753,28 +622,6 @@ void AccessibilityTest::aLateAltLeavesTheMenuOpen() {
     QVERIFY(openMenu());
     lateAlt();
     QTRY_VERIFY(!menu->isVisible());
-}
-
-// Qt tells clients of a line edit's selection, which it makes as it takes
-// the focus by Tab, before it tells them of its focus. Once this fails, the
-// window's boxes need no help (FocusFirst in ui/accessibility.cpp goes).
-void AccessibilityTest::qtTellsALineEditsSelectionBeforeItsFocus() {
-    if (!BridgeActive()) {
-        QSKIP("no accessibility bridge: run in accessibility_test_atspi");
-    }
-    QtWidgets qt;
-    qt.window.show();
-    qt.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&qt.window));
-    qt.first->setFocus();
-    QTRY_VERIFY(qt.first->hasFocus());
-    const Listener listener;
-    QTest::keyClick(qt.first, Qt::Key_Tab);
-    QVERIFY(qt.box->hasFocus());
-    const int focus = Listener::first(qt.box, QAccessible::Focus);
-    const int selection = Listener::first(qt.box, QAccessible::TextSelectionChanged);
-    QVERIFY(focus >= 0 && selection >= 0);
-    QVERIFY2(selection < focus, "Qt tells a line edit's focus before its selection: FocusFirst can go");
 }
 
 void AccessibilityTest::aBoxIsToldFocusedBeforeItsSelection_data() {
