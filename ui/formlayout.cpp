@@ -87,6 +87,18 @@ int ButtonWidthShowing(const QPushButton* button) {
     return text + option.rect.width() - contents.width();
 }
 
+// The lowest button that shows a line of its font within the style's
+// contents rectangle (a CJK font's line is tall for its size: on a small
+// screen, where the font and boxes shrink together, a box of the design's
+// height can be too low for it).
+int ButtonHeightShowing(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(0, 0, 1000, 100);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return button->fontMetrics().height() + option.rect.height() - contents.height();
+}
+
 // A text box shows a text whole, unscrolled, when the text and the cursor
 // after it fit inside the margin of two pixels within the style's frame.
 int LineEditWidthFor(const QLineEdit* edit, const QString& text) {
@@ -320,13 +332,13 @@ std::vector<FormLayout::Need> FormLayout::measure() const {
             break;
         case Fit::LeftToCaptions:
             if (auto* button = qobject_cast<QPushButton*>(entry.widget)) {
-                need.size.setWidth(WidestCaption(button, entry.captions));
+                need.size = QSize(WidestCaption(button, entry.captions), ButtonHeightShowing(button));
             }
             break;
         case Fit::ButtonCaption:
             if (const auto* button = qobject_cast<const QPushButton*>(entry.widget)) {
                 need.whole = ButtonWidthShowing(button);
-                need.size.setWidth(std::max(need.whole, button->sizeHint().width()));
+                need.size = QSize(std::max(need.whole, button->sizeHint().width()), ButtonHeightShowing(button));
                 need.caption = CaptionAdvance(button, button->text());
                 for (const QString& caption : entry.captions) {
                     need.designCaption = std::max(need.designCaption, CaptionAdvance(button, caption));
@@ -370,6 +382,7 @@ FormLayout::Arrangement FormLayout::arrange(const TwipScale& scale, const std::v
             break;
         case Fit::LeftToCaptions:
             box.setLeft(std::min(box.left(), box.right() + 1 - need.size.width()));
+            GrowTallerTo(box, need.size.height());
             break;
         case Fit::ButtonCaption: {
             // Its caption with the room its box leaves around the design's.
@@ -377,6 +390,7 @@ FormLayout::Arrangement FormLayout::arrange(const TwipScale& scale, const std::v
             if (need.whole > box.width() || padded > box.width()) {
                 GrowRightTo(box, std::max(need.size.width(), padded));
             }
+            GrowTallerTo(box, need.size.height());
             break;
         }
         case Fit::Items:
