@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -30,6 +29,7 @@
 #include "ui/language.h"
 #include "ui/objectnames.h"
 #include "ui/optionbutton.h"
+#include "ui/platformwindow.h"
 #include "ui/specieslist.h"
 #include "ui/wholeitemsmenu.h"
 #include "ui/windowicon.h"
@@ -46,116 +46,6 @@ QString Named(const char* name) {
 QString StatName(int stat) {
     return i18n::Translated("Stat", kStatNames[static_cast<std::size_t>(stat)]);
 }
-
-// Qt 6.4's xcb platform asks the window manager to size every window in
-// steps of one logical pixel, in device pixels and rounded, from a base size
-// of none: steps of 2 at a scale of 1.5. A window manager that keeps to the
-// steps (openbox does) makes a window resized while shown to an odd number
-// of device pixels one device pixel smaller than its fixed size, cutting off
-// the client area's last column or row. A base size equal to the fixed size
-// makes that size a whole number of steps. Only on xcb at a scale that is
-// not whole and rounds to 2 or more: a whole scale's steps divide every size
-// (the layout test shows the fault).
-void KeepFixedSizeInWholeSteps(QWidget* window) {
-    const qreal scale = window->devicePixelRatioF();
-    const int step = qRound(scale);
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && step > 1 &&
-        !qFuzzyCompare(scale, static_cast<qreal>(step))) {
-        window->setBaseSize(window->size());
-    }
-}
-
-// Qt 6.4's own title bar on Wayland (its "bradient" decoration, drawn where
-// the compositor leaves the frame to the program, as GNOME's and weston do)
-// offers a maximise button on every window, a fixed-size one and a message
-// box too, and a compositor may grant it (weston does). Qt then keeps the
-// window at its fixed size although it has acknowledged a maximised state,
-// whose size the protocol makes binding: the compositor ends the program at
-// its next repaint ("xdg_surface geometry does not match the configured
-// maximized state"). So a fixed-size window takes the size the compositor
-// names while it is maximised or full screen, its contents drawn at their
-// fixed size in its top left corner, and becomes fixed again once the
-// compositor has restored it. Its bounds are lifted as the state is asked
-// for (QWindow::windowStateChanged, before the compositor answers: Qt sizes
-// the window within its bounds as it takes the answer) and set again only
-// when the restored state has arrived (the widget's state change), so that
-// the window never commits a size the compositor has not granted. Layout
-// requests wait while the bounds are lifted: a message box answers each by
-// fixing its size again (QMessageBox::event in Qt 6.4). Only on
-// Wayland: X11 window managers and Windows offer no maximising for a
-// fixed-size window (the window test shows the fault, and can tell when
-// this can go).
-class FillMaximisedSurface final : public QObject {
-public:
-    static void Install(QWidget* window) {
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-            new FillMaximisedSurface(window);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Show && !connected_ && window_->windowHandle() != nullptr) {
-            connected_ = true;
-            connect(window_->windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-                if (Large(state)) {
-                    lift();
-                }
-            });
-        } else if (watched == window_ && event->type() == QEvent::WindowStateChange && !Large(window_->windowState())) {
-            restore();
-        } else if (watched == window_ && event->type() == QEvent::LayoutRequest && lifted_) {
-            // A message box fixes its size again at every layout request.
-            pending_ = true;
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    explicit FillMaximisedSurface(QWidget* window) : QObject(window), window_(window) {
-        window->installEventFilter(this);
-    }
-
-    static bool Large(Qt::WindowStates state) { return (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0; }
-
-    void lift() {
-        if (lifted_) {
-            return;
-        }
-        lifted_ = true;
-        maximum_ = window_->maximumSize();
-        if (QLayout* layout = window_->layout(); layout != nullptr) {
-            constraint_ = layout->sizeConstraint();
-            if (constraint_ == QLayout::SetFixedSize) {
-                layout->setSizeConstraint(QLayout::SetMinimumSize);
-            }
-        }
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-
-    void restore() {
-        if (!lifted_) {
-            return;
-        }
-        lifted_ = false;
-        window_->setMaximumSize(maximum_);
-        if (QLayout* layout = window_->layout(); layout != nullptr) {
-            layout->setSizeConstraint(constraint_);
-        }
-        if (pending_) {
-            pending_ = false;
-            QCoreApplication::postEvent(window_, new QEvent(QEvent::LayoutRequest));
-        }
-    }
-
-    QWidget* window_;
-    bool connected_ = false;
-    bool lifted_ = false;
-    bool pending_ = false;  // a layout request held back while lifted
-    QSize maximum_;
-    QLayout::SizeConstraint constraint_ = QLayout::SetDefaultConstraint;
-};
 
 // A box that takes a number: an input method offers digits first (a
 // Japanese one still types them full-width in its usual mode, which the
@@ -204,11 +94,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messageHandler_(&OrvaneForm::showMessageBox) {
     setObjectName(Named(objectname::orvaneform));
-#ifdef Q_OS_WIN
-    // The fixed dialog frame, without the resizing border and cursors of a
-    // window that cannot be resized.
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-#endif
+    platformwindow::UseFixedFrame(this);
     setWindowTitle(QStringLiteral("Orvane"));
     setWindowIcon(WindowIcon());
     useLanguageFont();
@@ -224,7 +110,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
     // Fixed single border: the window keeps the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeControls();
-    FillMaximisedSurface::Install(this);
+    platformwindow::FillMaximisedSurface(this);
 
     loadSteps();
 }
@@ -340,7 +226,7 @@ void OrvaneForm::placeControls() {
     if (!isMaximized() && !isFullScreen()) {
         adjustSize();
     }
-    KeepFixedSizeInWholeSteps(this);
+    platformwindow::KeepFixedSizeInWholeSteps(this);
 }
 
 // What the client area may take of the screen's available area: the rest of
@@ -486,7 +372,7 @@ void OrvaneForm::showMessageBox(QWidget* parent, const QString& message) {
         box.setText(message.left(stop + 1));
         box.setInformativeText(message.mid(stop + 1));
     }
-    FillMaximisedSurface::Install(&box);
+    platformwindow::FillMaximisedSurface(&box);
     box.exec();
 #endif
 }
