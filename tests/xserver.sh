@@ -12,6 +12,9 @@
 #                                   user's settings change the frames and it
 #                                   writes nothing into the caller's home
 #
+#   orvane_use_xcb                  the program under test runs on that
+#                                   display, through Qt's xcb platform
+#
 # Each waits for its server as orvane_await (tests/servers.sh) does.
 
 . "$(dirname "${BASH_SOURCE[0]}")/servers.sh"
@@ -41,4 +44,14 @@ orvane_start_openbox() {
 
 orvane_window_manager_runs() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+orvane_use_xcb() {
+    export QT_QPA_PLATFORM=xcb
+    # Under AddressSanitizer: libxkbcommon-x11 (which the xcb platform loads)
+    # strndup()s counted atom names that are not NUL-terminated, which strict
+    # string checks report although strndup reads no further than the count.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+    fi
 }

@@ -40,14 +40,7 @@ dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
 dbus-send --session --print-reply --reply-timeout=30000 --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress >/dev/null || { echo "the AT-SPI bus did not start" >&2; exit 1; }
 
-# Under AddressSanitizer: libxkbcommon-x11 (which the xcb platform loads)
-# strndup()s counted atom names that are not NUL-terminated, which strict
-# string checks report although strndup reads no further than the count.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
-fi
-
-export QT_QPA_PLATFORM=xcb
+orvane_use_xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
 export NO_AT_BRIDGE=0

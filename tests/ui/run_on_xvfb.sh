@@ -32,14 +32,7 @@ export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 orvane_start_openbox "$work"
 
-# Under AddressSanitizer: libxkbcommon-x11 (which the xcb platform loads)
-# strndup()s counted atom names that are not NUL-terminated, which strict
-# string checks report although strndup reads no further than the count.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
-fi
-
-export QT_QPA_PLATFORM=xcb
+orvane_use_xcb
 status=0
 "$@" || status=$?
 exit "$status"
