@@ -57,7 +57,7 @@ expect("AppStream releases" "${releases}"
   "<release version=\"1.1.0\" date=\"2027-01-01\";<release version=\"1.0.0\" date=\"2026-12-22\";<release version=\"1.2.0\" date=\"2026-01-01\"")
 
 # The manual page takes its date and version from there.
-configure_file(${SOURCE}/app/linux/orvane.1.in ${WORK}/orvane.1 @ONLY)
+configure_file(${SOURCE}/packaging/linux/orvane.1.in ${WORK}/orvane.1 @ONLY)
 file(STRINGS ${WORK}/orvane.1 heading REGEX "^\\.TH ")
 expect("manual page heading" "${heading}" ".TH ORVANE 1 \"2027-01-01\" \"Orvane 1.1.0\" \"User Commands\"")
 

@@ -34,7 +34,7 @@ set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_BINARY_DIR}/app/icons/inst
 set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_BINARY_DIR}/app/icons/installer-header.bmp)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN orvane.exe)
 # CPack's own question whether to uninstall an installed Orvane first is
-# English alone: the installer asks its own (app/windows/installer.nsh).
+# English alone: the installer asks its own (installer.nsh).
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL OFF)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
@@ -63,7 +63,7 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "@PROJECT_VERSION@"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "2026 The Orvane developers, MIT licence"
 !define ORVANE_REGISTRY_KEY "@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"
 !define ORVANE_UNINSTALLER "@CPACK_NSIS_UNINSTALL_NAME@.exe"
-!include /CHARSET=UTF8 "@PROJECT_SOURCE_DIR@/app/windows/installer.nsh"]])
+!include /CHARSET=UTF8 "@CMAKE_CURRENT_LIST_DIR@/installer.nsh"]])
 string(CONFIGURE "${CPACK_NSIS_DEFINES}" CPACK_NSIS_DEFINES @ONLY)
 # The size that Windows' list of programs shows, in KiB, of what was installed.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
@@ -72,7 +72,7 @@ IntFmt $0 "0x%08X" $0
 WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane" "EstimatedSize" "$0"]])
 
 # A silent install asks nothing and uninstalls an installed Orvane first
-# (app/windows/installer.nsh asks before the first page otherwise).
+# (installer.nsh asks before the first page otherwise).
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [[
 ${If} ${Silent}
   Call OrvaneReplaceInstalled
@@ -90,15 +90,7 @@ DeleteRegKey /ifempty SHCTX "Software\The Orvane developers"]])
 # beside the program and linked from the Start menu folder. The installer's
 # licence page shows Orvane's licence and a short list of the parts shipped
 # with theirs (installer-licence.txt, below).
-get_filename_component(qt_record "${ORVANE_QT_PREFIX}/.." ABSOLUTE)
-foreach(record source-version configure-line MinGW64.cmake)
-  if(NOT EXISTS ${qt_record}/${record})
-    message(FATAL_ERROR "${qt_record}/${record} is missing: the licence notice needs the Qt source version, "
-                        "configure line and toolchain file of the Qt built by scripts/windows")
-  endif()
-  file(READ ${qt_record}/${record} qt_${record})
-  string(STRIP "${qt_${record}}" qt_${record})
-endforeach()
+orvane_read_qt_build_record(qt_ source-version configure-line MinGW64.cmake)
 # The toolchain file, indented as the configure line is.
 string(REPLACE "\n" "\n  " qt_toolchain "  ${qt_MinGW64.cmake}")
 set(ORVANE_WINDOWS_QT_SOURCE "${qt_source-version}")
@@ -225,7 +217,7 @@ string(REPLACE "\n" "\r\n" licence_page "${licence_page}")
 file(WRITE ${PROJECT_BINARY_DIR}/installer-licence.txt.new "${licence_page}")
 configure_file(${PROJECT_BINARY_DIR}/installer-licence.txt.new ${PROJECT_BINARY_DIR}/installer-licence.txt COPYONLY)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/installer-licence.txt)
-# The licence page, with Orvane's own header in Japanese (app/windows/installer.nsh).
+# The licence page, with Orvane's own header in Japanese (installer.nsh).
 set(CPACK_NSIS_LICENSE_PAGE "!define MUI_PAGE_CUSTOMFUNCTION_SHOW OrvaneLicenceShow
   !insertmacro MUI_PAGE_LICENSE \"${CPACK_RESOURCE_FILE_LICENSE}\"")
 set(CPACK_NSIS_CREATE_ICONS_EXTRA "!insertmacro OrvaneCreateLicencesLink")
@@ -244,6 +236,6 @@ include(CPack)
 set(zip_args -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNAME=${ORVANE_WINDOWS_PACKAGE_NAME} -DEPOCH=${ORVANE_WINDOWS_EPOCH})
 # After the build: it packs what is built.
 add_custom_target(windows_zip
-  COMMAND ${CMAKE_COMMAND} ${zip_args} -DOUTPUT_DIR=${PROJECT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/WindowsZip.cmake
+  COMMAND ${CMAKE_COMMAND} ${zip_args} -DOUTPUT_DIR=${PROJECT_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/Zip.cmake
   COMMENT "Making ${ORVANE_WINDOWS_PACKAGE_NAME}.zip"
   VERBATIM)

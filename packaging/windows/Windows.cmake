@@ -8,7 +8,7 @@
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # A cross build's tests run every Windows program through Wine.
 if(CMAKE_CROSSCOMPILING)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-emulator.sh)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-emulator.sh)
 endif()
 
 # MinGW's strip writes the time into a PE header, or SOURCE_DATE_EPOCH where
@@ -20,8 +20,8 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 set(CMAKE_INSTALL_BINDIR .)
 
-# The Qt prefix: where Qt6Core's cmake files say it is.
-get_filename_component(ORVANE_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
+# ORVANE_QT_PREFIX, and what the Qt build recorded of that Qt.
+include(${CMAKE_CURRENT_LIST_DIR}/../QtBuildRecord.cmake)
 
 # The GCC and thread runtime that every program of MinGW's C++ needs.
 set(runtime_dlls)
