@@ -9,6 +9,7 @@
 #   orvane_windows_qt_cache  prints the folder that holds every Qt for Windows built.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../qt-build.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/deps.sh"
 
 # The toolchain that Orvane's Windows build takes too: the compilers, where
 # headers and libraries are found, the linker flags. A copy of it is kept
@@ -59,13 +60,13 @@ orvane_windows_qt_options() {
 EOF
 }
 
-# What the cache key is made of: the Qt source, the compilers, what CMake
-# reads of the toolchain file (its comments may change), the options.
+# What the cache key is made of: the Qt source, the compilers (dpkg-query
+# prints them in the order of their names), what CMake reads of the
+# toolchain file (its comments may change), the options.
 orvane_windows_qt_key_text() {
     orvane_host_qt_source
     echo "SOURCE_DATE_EPOCH from the source's debian/changelog"
-    dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
-        binutils-mingw-w64-x86-64 2>/dev/null || true
+    dpkg-query -W -f='${Package} ${Version}\n' $(orvane_mingw_packages key) 2>/dev/null || true
     grep -v -E '^[[:space:]]*(#|$)' "$ORVANE_MINGW_TOOLCHAIN"
     orvane_windows_qt_options
 }
