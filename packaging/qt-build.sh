@@ -15,6 +15,38 @@ orvane_host_qt_source() {
     dpkg-query -W -f='${source:Package} ${source:Version}\n' qt6-base-dev
 }
 
+# The configure options that every Qt build has, one a line, in three parts
+# that a platform's options take in their places (their order is part of the
+# cache key): "start", the generator, the build type and the compilers' flags
+# that keep the source folder (@SRC@) out of what they write; "modules", the
+# modules Orvane does not use, left out; "bundled", the third-party libraries
+# that Qt bundles, taken rather than the system's.
+orvane_qt_options() {
+    case $1 in
+    start) printf '%s' "-G Ninja
+-DCMAKE_BUILD_TYPE=Release
+-DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase
+-DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
+" ;;
+    modules) printf '%s' "-DFEATURE_sql=OFF
+-DFEATURE_network=OFF
+-DFEATURE_dbus=OFF
+-DFEATURE_printsupport=OFF
+-DFEATURE_concurrent=OFF
+-DFEATURE_xml=OFF
+" ;;
+    bundled) printf '%s' "-DFEATURE_system_zlib=OFF
+-DFEATURE_system_png=OFF
+-DFEATURE_system_jpeg=OFF
+-DFEATURE_system_harfbuzz=OFF
+-DFEATURE_system_pcre2=OFF
+-DFEATURE_system_freetype=OFF
+-DFEATURE_system_doubleconversion=OFF
+-DFEATURE_system_textmarkdownreader=OFF
+" ;;
+    esac
+}
+
 # Runs apt-get with a private configuration whose sources are the system's own
 # with "deb" turned into "deb-src", and whose lists and cache are in $1; the
 # system's apt setup is left as it is.

@@ -53,11 +53,8 @@ orvane_wasm_cache() {
 # paths are kept out of the objects; configure and build run with
 # SOURCE_DATE_EPOCH the date of the source's Debian changelog.
 orvane_wasm_qt_options() {
+    orvane_qt_options start
     cat <<'OPTIONS'
--G Ninja
--DCMAKE_BUILD_TYPE=Release
--DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase
--DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
 -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
 -DBUILD_SHARED_LIBS=OFF
 -DQT_HOST_PATH=/usr
@@ -65,22 +62,10 @@ orvane_wasm_qt_options() {
 -DQT_BUILD_EXAMPLES=OFF
 -DQT_BUILD_TESTS=OFF
 -DFEATURE_thread=OFF
--DFEATURE_sql=OFF
--DFEATURE_network=OFF
--DFEATURE_dbus=OFF
--DFEATURE_printsupport=OFF
--DFEATURE_concurrent=OFF
--DFEATURE_xml=OFF
--DFEATURE_testlib=OFF
--DFEATURE_system_zlib=OFF
--DFEATURE_system_png=OFF
--DFEATURE_system_jpeg=OFF
--DFEATURE_system_harfbuzz=OFF
--DFEATURE_system_pcre2=OFF
--DFEATURE_system_freetype=OFF
--DFEATURE_system_doubleconversion=OFF
--DFEATURE_system_textmarkdownreader=OFF
 OPTIONS
+    orvane_qt_options modules
+    echo -DFEATURE_testlib=OFF
+    orvane_qt_options bundled
 }
 
 # What the cache key is made of: the Qt source, Emscripten and what it runs

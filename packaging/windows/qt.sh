@@ -28,11 +28,8 @@ ORVANE_MINGW_TOOLCHAIN=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/MinGW64.cma
 # Debian changelog (CMake then writes no time into the compressed MIME
 # database that Qt6Core.dll holds), so that the DLLs repeat to the byte.
 orvane_windows_qt_options() {
+    orvane_qt_options start
     cat <<'EOF'
--G Ninja
--DCMAKE_BUILD_TYPE=Release
--DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase
--DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
 -DBUILD_SHARED_LIBS=ON
 -DQT_BUILD_EXAMPLES=OFF
 -DQT_BUILD_TESTS=OFF
@@ -42,22 +39,10 @@ orvane_windows_qt_options() {
 -DFEATURE_dynamicgl=OFF
 -DFEATURE_directwrite3=OFF
 -DFEATURE_tabletevent=OFF
--DFEATURE_sql=OFF
--DFEATURE_network=OFF
--DFEATURE_dbus=OFF
--DFEATURE_printsupport=OFF
--DFEATURE_concurrent=OFF
--DFEATURE_xml=OFF
--DFEATURE_vulkan=OFF
--DFEATURE_system_zlib=OFF
--DFEATURE_system_png=OFF
--DFEATURE_system_jpeg=OFF
--DFEATURE_system_harfbuzz=OFF
--DFEATURE_system_pcre2=OFF
--DFEATURE_system_freetype=OFF
--DFEATURE_system_doubleconversion=OFF
--DFEATURE_system_textmarkdownreader=OFF
 EOF
+    orvane_qt_options modules
+    echo -DFEATURE_vulkan=OFF
+    orvane_qt_options bundled
 }
 
 # What the cache key is made of: the Qt source, the compilers (dpkg-query
