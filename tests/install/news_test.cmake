@@ -9,29 +9,7 @@ set(ORVANE_MAINTAINER "Maintainer <m@example.invalid>")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-function(expect what got want)
-  if(NOT got STREQUAL want)
-    message(SEND_ERROR "${what}: got\n  ${got}\nwant\n  ${want}")
-  endif()
-endfunction()
-
-# How a cmake run ended: WANT is "ok", or a part of the message it fails with.
-function(expect_run what result error want)
-  if(want STREQUAL "ok")
-    if(NOT result EQUAL 0)
-      message(SEND_ERROR "${what}: refused:\n${error}")
-    endif()
-  elseif(result EQUAL 0)
-    message(SEND_ERROR "${what}: not refused")
-  else()
-    # CMake wraps its messages: compared word by word.
-    string(REGEX REPLACE "[ \n]+" " " words "${error}")
-    string(FIND "${words}" "${want}" at)
-    if(at EQUAL -1)
-      message(SEND_ERROR "${what}: refused, but the message lacks \"${want}\":\n${error}")
-    endif()
-  endif()
-endfunction()
+include(${SOURCE}/tests/expect.cmake)
 
 # A NEWS of the given release headings, each with one change.
 function(write_news path)

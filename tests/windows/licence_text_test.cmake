@@ -11,11 +11,7 @@ include(${module})
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-function(expect what got want)
-  if(NOT got STREQUAL want)
-    message(SEND_ERROR "${what}: got\n${got}\nwant\n${want}")
-  endif()
-endfunction()
+include(${SOURCE}/tests/expect.cmake)
 
 set(dlls qt:.:Qt6Core.dll qt:.:Qt6Gui.dll qt:platforms:qwindows.dll qt:styles:qwindowsvistastyle.dll
          gcc:.:libstdc++-6.dll gcc:.:libgcc_s_seh-1.dll winpthreads:.:libwinpthread-1.dll)
@@ -71,25 +67,16 @@ endforeach()
 string(REGEX REPLACE "\n  " " " joined "${got}")
 expect("the sentence, its lines joined" "${joined}" "${sentence}")
 
-# What the configure refuses, in a cmake of its own: how it ended and what it said.
-function(expect_refused what script want)
-  file(WRITE ${WORK}/refused.cmake "include(${module})\n${script}\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK}/refused.cmake RESULT_VARIABLE result ERROR_VARIABLE error)
-  string(REGEX REPLACE "[ \n]+" " " error "${error}")
-  if(result EQUAL 0)
-    message(SEND_ERROR "${what}: not refused")
-  elseif(NOT error MATCHES "${want}")
-    message(SEND_ERROR "${what}: refused, but not with \"${want}\":\n${error}")
-  endif()
+# SCRIPT run in a cmake of its own: refused with a message that says WANT, or "ok", not refused.
+function(expect_script what script want)
+  file(WRITE ${WORK}/script.cmake "include(${module})\n${script}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK}/script.cmake RESULT_VARIABLE result ERROR_VARIABLE error)
+  expect_run("${what}" "${result}" "${error}" "${want}")
 endfunction()
-expect_refused("a DLL of a part no licence text speaks of"
+expect_script("a DLL of a part no licence text speaks of"
   "orvane_windows_check_parts(\"qt;gcc;winpthreads\" ${dlls} zlib:.:zlib1.dll)"
   "The licences say nothing of zlib, whose zlib:.:zlib1.dll")
-expect_refused("a part with nothing beside the program"
+expect_script("a part with nothing beside the program"
   "orvane_windows_dll_names(out qt short qt:platforms:qwindows.dll)"
   "ships no DLL of qt beside the program")
-file(WRITE ${WORK}/accepted.cmake "include(${module})\norvane_windows_check_parts(\"qt;gcc;winpthreads\" ${dlls})\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK}/accepted.cmake RESULT_VARIABLE result ERROR_VARIABLE error)
-if(NOT result EQUAL 0)
-  message(SEND_ERROR "the shipped parts are refused: ${error}")
-endif()
+expect_script("the shipped parts" "orvane_windows_check_parts(\"qt;gcc;winpthreads\" ${dlls})" ok)
