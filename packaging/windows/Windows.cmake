@@ -40,8 +40,9 @@ set(ORVANE_WINDOWS_DLLS
   gcc:.:libgcc_s_seh-1.dll
   winpthreads:.:libwinpthread-1.dll)
 
-# What the program loads (folder relative to it, then the file), and what only
-# the tests load besides: QtTest and the offscreen platform.
+# Each DLL shipped as FOLDER:PATH, the folder relative to the program and the
+# file it is stripped from, and what only the tests load besides: QtTest and
+# the offscreen platform.
 set(ORVANE_WINDOWS_SHIPPED)
 foreach(entry ${ORVANE_WINDOWS_DLLS})
   string(REPLACE ":" ";" parts "${entry}")
