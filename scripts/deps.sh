@@ -71,13 +71,28 @@ ORVANE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format clan
     reuse lintian openbox x11-utils x11-xkb-utils orca speech-dispatcher speech-dispatcher-espeak-ng xdotool
     fonts-noto-cjk weston qt6-wayland ibus ibus-anthy ibus-hangul libglib2.0-bin python3-gi gir1.2-ibus-1.0
     qt6-gtk-platformtheme qt6ct)
+# Debian's MinGW-w64 packages of the Windows build (one list,
+# packaging/windows/mingw-packages), or those of them for USE.
+orvane_mingw_packages() {
+    local list=${BASH_SOURCE[0]%/*} pkg uses
+    [ "$list" != "${BASH_SOURCE[0]}" ] || list=.
+    list=$list/../packaging/windows/mingw-packages
+    while read -r pkg uses; do
+        case $pkg in '' | '#'*) continue ;; esac
+        if [ -z "${1:-}" ] || [[ " $uses " == *" $1 "* ]]; then
+            printf '%s\n' "$pkg"
+        fi
+    done <"$list"
+}
+
 # What the Windows build and its tests need besides the build packages: the
-# MinGW-w64 cross compiler, GoogleTest's sources, Ninja for Qt's build, apt's
-# source tools for Qt's source, Wine, NSIS and zip for the packages, Xvfb,
+# MinGW-w64 cross compiler and its runtime, GoogleTest's sources, Ninja for
+# Qt's build, apt's source tools for Qt's source, Wine, NSIS and zip for the packages, Xvfb,
 # xdotool and xprop (x11-utils) to see the installed program's and the
 # installer's windows; fonts-wine: Tahoma, Windows' dialog font, which Wine's
 # windows draw with; fonts-noto-cjk: the Japanese and Korean window under Wine.
-ORVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest ninja-build dpkg-dev xz-utils wine wine64 nsis zip
+mapfile -t ORVANE_WINDOWS_PACKAGES < <(orvane_mingw_packages)
+ORVANE_WINDOWS_PACKAGES+=(googletest ninja-build dpkg-dev xz-utils wine wine64 nsis zip
     file unzip git xvfb xdotool x11-utils fonts-wine fonts-noto-cjk)
 # What the WebAssembly build and its tests need besides the build packages:
 # Emscripten (with its clang, lld and binaryen), Ninja for Qt's build, apt's

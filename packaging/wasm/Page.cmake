@@ -7,15 +7,7 @@ set(ORVANE_PAGE_DIR ${PROJECT_BINARY_DIR}/page)
 set(page_icon ${PROJECT_BINARY_DIR}/app/icons/hicolor/32x32/apps/${ORVANE_APP_ID}.png)
 
 # The licences, and how to relink the program with another Qt (LGPL).
-set(qt_record ${ORVANE_QT_PREFIX}/..)
-foreach(record source-version configure-line)
-  if(NOT EXISTS ${qt_record}/${record})
-    message(FATAL_ERROR "${qt_record}/${record} is missing: the licence notice needs the Qt source version "
-                        "and configure line that packaging/wasm/qt.sh records")
-  endif()
-  file(READ ${qt_record}/${record} ORVANE_QT_${record})
-  string(STRIP "${ORVANE_QT_${record}}" ORVANE_QT_${record})
-endforeach()
+orvane_read_qt_build_record(ORVANE_QT_ source-version configure-line)
 set(ORVANE_QT_SOURCE_VERSION "${ORVANE_QT_source-version}")
 set(ORVANE_QT_CONFIGURE_LINE "${ORVANE_QT_configure-line}")
 execute_process(COMMAND dpkg-query -W "-f=\${Package} \${Version}" emscripten OUTPUT_VARIABLE ORVANE_EMSCRIPTEN_PACKAGE)

@@ -8,8 +8,8 @@
 set(ORVANE_WASM_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVANE_WASM_DIR}/node-emulator.sh)
 
-# The Qt prefix: where Qt6Core's cmake files say it is.
-get_filename_component(ORVANE_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
+# ORVANE_QT_PREFIX, and what the Qt build recorded of that Qt.
+include(${CMAKE_CURRENT_LIST_DIR}/../QtBuildRecord.cmake)
 
 # Emscripten's programs run in Node, not in a browser, unless linked for one.
 function(orvane_wasm_node_program target)

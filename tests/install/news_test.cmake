@@ -9,29 +9,7 @@ set(ORVANE_MAINTAINER "Maintainer <m@example.invalid>")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-function(expect what got want)
-  if(NOT got STREQUAL want)
-    message(SEND_ERROR "${what}: got\n  ${got}\nwant\n  ${want}")
-  endif()
-endfunction()
-
-# How a cmake run ended: WANT is "ok", or a part of the message it fails with.
-function(expect_run what result error want)
-  if(want STREQUAL "ok")
-    if(NOT result EQUAL 0)
-      message(SEND_ERROR "${what}: refused:\n${error}")
-    endif()
-  elseif(result EQUAL 0)
-    message(SEND_ERROR "${what}: not refused")
-  else()
-    # CMake wraps its messages: compared word by word.
-    string(REGEX REPLACE "[ \n]+" " " words "${error}")
-    string(FIND "${words}" "${want}" at)
-    if(at EQUAL -1)
-      message(SEND_ERROR "${what}: refused, but the message lacks \"${want}\":\n${error}")
-    endif()
-  endif()
-endfunction()
+include(${SOURCE}/tests/expect.cmake)
 
 # A NEWS of the given release headings, each with one change.
 function(write_news path)
@@ -57,7 +35,7 @@ expect("AppStream releases" "${releases}"
   "<release version=\"1.1.0\" date=\"2027-01-01\";<release version=\"1.0.0\" date=\"2026-12-22\";<release version=\"1.2.0\" date=\"2026-01-01\"")
 
 # The manual page takes its date and version from there.
-configure_file(${SOURCE}/app/linux/orvane.1.in ${WORK}/orvane.1 @ONLY)
+configure_file(${SOURCE}/packaging/linux/orvane.1.in ${WORK}/orvane.1 @ONLY)
 file(STRINGS ${WORK}/orvane.1 heading REGEX "^\\.TH ")
 expect("manual page heading" "${heading}" ".TH ORVANE 1 \"2027-01-01\" \"Orvane 1.1.0\" \"User Commands\"")
 

@@ -53,7 +53,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1
 installer=$work/out/$name.exe
 [ -f "$installer" ] || fail "no $name.exe"
 cmake -DBUILD_DIR="$build" -DNAME="$name" -DEPOCH="$epoch" -DOUTPUT_DIR="$work/out" \
-    -P "$(dirname "$0")/../../cmake/WindowsZip.cmake" >/dev/null
+    -P "$(dirname "$0")/../../packaging/windows/Zip.cmake" >/dev/null
 zip=$work/out/$name.zip
 [ -f "$zip" ] || fail "no $name.zip"
 

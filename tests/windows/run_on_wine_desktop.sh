@@ -71,7 +71,7 @@ for case in "$@"; do
     # Wine's own locale is set as the program starts; QtTest writes its
     # report to a file, which the emulator prints.
     env LANGUAGE= LC_ALL= LC_MESSAGES= LANG= $settings QT_QPA_PLATFORM=windows ORVANE_WINE_SHOW_LOG="run-$n.log" \
-        timeout 120 "$here/../../cmake/wine-emulator.sh" "$program" "$arg" -o "run-$n.log,txt" || status=$?
+        timeout 120 "$here/../../packaging/windows/wine-emulator.sh" "$program" "$arg" -o "run-$n.log,txt" || status=$?
     [ "$status" -eq 0 ] || failed+=("$case (exit $status)")
 done
 if [ "${#failed[@]}" -gt 0 ]; then

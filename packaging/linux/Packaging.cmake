@@ -8,7 +8,7 @@
 # Debian wants them: gzip at its best, without a name or time stamp.
 if(UNIX AND NOT APPLE)
   set(debian ${PROJECT_BINARY_DIR}/debian)
-  configure_file(${PROJECT_SOURCE_DIR}/app/linux/orvane.1.in ${debian}/orvane.1 @ONLY)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/orvane.1.in ${debian}/orvane.1 @ONLY)
   file(WRITE ${debian}/changelog.new "${ORVANE_DEBIAN_CHANGELOG}")
   configure_file(${debian}/changelog.new ${debian}/changelog COPYONLY)
   find_program(ORVANE_GZIP gzip REQUIRED)
@@ -20,7 +20,7 @@ if(UNIX AND NOT APPLE)
   endforeach()
   add_custom_target(orvane_docs ALL DEPENDS ${debian}/orvane.1.gz ${debian}/changelog.gz)
   install(FILES ${debian}/orvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${debian}/changelog.gz ${PROJECT_SOURCE_DIR}/app/linux/copyright ${PROJECT_SOURCE_DIR}/README.md
+  install(FILES ${debian}/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/copyright ${PROJECT_SOURCE_DIR}/README.md
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvane)
 endif()
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The one toolchain of the Windows build: 64-bit Windows with Debian's
 # MinGW-w64 (posix threads, which std::thread needs). Qt for Windows is built
-# with it (scripts/windows-qt.sh) and Orvane too (the windows preset).
+# with it (qt.sh) and Orvane too (the windows preset).
 #
 # ORVANE_WINDOWS_QT (cache or environment) is the prefix of the Qt built with
 # it; Orvane's build finds that Qt. QT_HOST_PATH is the host's Qt, whose moc,

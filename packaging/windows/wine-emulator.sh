@@ -10,7 +10,7 @@
 # ORVANE_WINE_SHOW_LOG names a file the program writes its report to, printed
 # once it ends.
 set -u
-. "$(dirname "${BASH_SOURCE[0]}")/../tests/windows/wine.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/windows/wine.sh"
 orvane_wine_env "${WINEPREFIX:?the Windows tests run in the Wine prefix WINEPREFIX (the windows test preset sets it)}"
 for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     export "WINE$var=${!var}"

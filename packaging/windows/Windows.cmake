@@ -8,7 +8,7 @@
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # A cross build's tests run every Windows program through Wine.
 if(CMAKE_CROSSCOMPILING)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-emulator.sh)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-emulator.sh)
 endif()
 
 # MinGW's strip writes the time into a PE header, or SOURCE_DATE_EPOCH where
@@ -20,30 +20,47 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 set(CMAKE_INSTALL_BINDIR .)
 
-# The Qt prefix: where Qt6Core's cmake files say it is.
-get_filename_component(ORVANE_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
+# ORVANE_QT_PREFIX, and what the Qt build recorded of that Qt.
+include(${CMAKE_CURRENT_LIST_DIR}/../QtBuildRecord.cmake)
 
-# The GCC and thread runtime that every program of MinGW's C++ needs.
-set(runtime_dlls)
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+# The DLLs that the program loads, which the packages ship: the one list,
+# which the licences (Packaging.cmake) name them by. Each is PART:FOLDER:FILE,
+# PART the software it belongs to, whose licence it is under (qt, gcc: the
+# GCC runtime that every program of MinGW's C++ needs, winpthreads: its
+# thread runtime), FOLDER where it goes, relative to the program. Qt's come
+# from the Qt prefix (bin/, or plugins/FOLDER/), the others from where MinGW's
+# compiler finds them.
+set(ORVANE_WINDOWS_DLLS
+  qt:.:Qt6Core.dll
+  qt:.:Qt6Gui.dll
+  qt:.:Qt6Widgets.dll
+  qt:platforms:qwindows.dll
+  qt:styles:qwindowsvistastyle.dll
+  gcc:.:libstdc++-6.dll
+  gcc:.:libgcc_s_seh-1.dll
+  winpthreads:.:libwinpthread-1.dll)
+
+# Each DLL shipped as FOLDER:PATH, the folder relative to the program and the
+# file it is stripped from, and what only the tests load besides: QtTest and
+# the offscreen platform.
+set(ORVANE_WINDOWS_SHIPPED)
+foreach(entry ${ORVANE_WINDOWS_DLLS})
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 part)
+  list(GET parts 1 folder)
+  list(GET parts 2 dll)
+  if(part STREQUAL "qt" AND folder STREQUAL ".")
+    set(path ${ORVANE_QT_PREFIX}/bin/${dll})
+  elseif(part STREQUAL "qt")
+    set(path ${ORVANE_QT_PREFIX}/plugins/${folder}/${dll})
+  else()
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+    endif()
   endif()
-  list(APPEND runtime_dlls ${path})
-endforeach()
-
-# What the program loads (folder relative to it, then the file), and what only
-# the tests load besides: QtTest and the offscreen platform.
-set(ORVANE_WINDOWS_SHIPPED
-  .:${ORVANE_QT_PREFIX}/bin/Qt6Core.dll
-  .:${ORVANE_QT_PREFIX}/bin/Qt6Gui.dll
-  .:${ORVANE_QT_PREFIX}/bin/Qt6Widgets.dll
-  platforms:${ORVANE_QT_PREFIX}/plugins/platforms/qwindows.dll
-  styles:${ORVANE_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll)
-foreach(dll ${runtime_dlls})
-  list(APPEND ORVANE_WINDOWS_SHIPPED .:${dll})
+  list(APPEND ORVANE_WINDOWS_SHIPPED ${folder}:${path})
 endforeach()
 set(test_only
   .:${ORVANE_QT_PREFIX}/bin/Qt6Test.dll

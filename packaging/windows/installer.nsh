@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
 # Orvane's own texts and behaviour in the installer that CPack writes
-# (cmake/WindowsPackaging.cmake includes this file, in UTF-8, before the
+# (packaging/windows/Packaging.cmake includes this file, in UTF-8, before the
 # pages): the welcome page says what Orvane is, the licence page's header
 # reads whole in Japanese, the Japanese buttons hold their captions, the
 # Start menu folder links the licences, and an installed Orvane is
@@ -15,7 +15,7 @@
 # the installer. It asks before its first page shows; a silent install
 # takes Yes. Where the old uninstaller is gone, it installs over what is
 # left without asking. Included, in UTF-8,
-# by the NSIS script that CPack writes (cmake/WindowsPackaging.cmake), which
+# by the NSIS script that CPack writes (Packaging.cmake), which
 # defines ORVANE_REGISTRY_KEY, the program's key under Windows' uninstall
 # entries, and ORVANE_UNINSTALLER, the uninstaller's file name.
 

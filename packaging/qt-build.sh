@@ -1,51 +1,41 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
-# Sourced by scripts/windows: Qt for Windows (MinGW-w64), cross-built once from
-# Debian's own qt6-base source of exactly the host Qt's version and kept in the
-# user's cache, keyed by that version, the compilers, the toolchain file and
-# the configure options.
+# Sourced by the Qt builds of the cross-built platforms (windows/qt.sh,
+# wasm/qt.sh): Qt built once from Debian's own qt6-base source of exactly the
+# host Qt's version and kept in the user's cache, in a folder named by that
+# version and a key made of what the build depends on.
 #
-#   orvane_windows_qt  prints the Qt prefix to use, building it first if needed.
+#   orvane_host_qt_source  prints the host Qt's source package and version
+#   orvane_qt_build PLATFORM CACHE KEY_TEXT OPTIONS TOOLCHAIN KEPT ESTIMATE
+#                          prints the Qt prefix to use, building it first if
+#                          needed (below)
 
-# The toolchain that Orvane's Windows build takes too: the compilers, where
-# headers and libraries are found, the linker flags. A copy of it is kept
-# with the Qt built with it.
-ORVANE_MINGW_TOOLCHAIN=$(cd "$(dirname "${BASH_SOURCE[0]}")/../cmake" && pwd)/MinGW64.cmake
+# The host Qt's source package and version, e.g. "qt6-base 6.4.2+dfsg-10".
+orvane_host_qt_source() {
+    dpkg-query -W -f='${source:Package} ${source:Version}\n' qt6-base-dev
+}
 
-# The configure options besides the toolchain, one a line; @SRC@ stands for
-# the source folder, so that the text (and the cache key made of it) does not
-# depend on where the cache is. Qt's three Windows choices: no OpenGL (the
-# windows platform's GL code does not build without it), no DirectWrite 3
-# font database (it does not link with MinGW's headers), no tablet events
-# (MinGW has no wintab.h). The modules Orvane does not use are left out; the
-# third-party libraries are the ones bundled with Qt. Time stamps (the
-# toolchain's linker flags) and build paths are kept out of the DLLs;
-# configure and build run with SOURCE_DATE_EPOCH the date of the source's
-# Debian changelog (CMake then writes no time into the compressed MIME
-# database that Qt6Core.dll holds), so that the DLLs repeat to the byte.
-orvane_windows_qt_options() {
-    cat <<'EOF'
--G Ninja
+# The configure options that every Qt build has, one a line, in three parts
+# that a platform's options take in their places (their order is part of the
+# cache key): "start", the generator, the build type and the compilers' flags
+# that keep the source folder (@SRC@) out of what they write; "modules", the
+# modules Orvane does not use, left out; "bundled", the third-party libraries
+# that Qt bundles, taken rather than the system's.
+orvane_qt_options() {
+    case $1 in
+    start) printf '%s' "-G Ninja
 -DCMAKE_BUILD_TYPE=Release
 -DCMAKE_C_FLAGS=-ffile-prefix-map=@SRC@=qtbase
 -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SRC@=qtbase
--DBUILD_SHARED_LIBS=ON
--DQT_BUILD_EXAMPLES=OFF
--DQT_BUILD_TESTS=OFF
--DINPUT_opengl=no
--DFEATURE_opengl=OFF
--DFEATURE_opengl_dynamic=OFF
--DFEATURE_dynamicgl=OFF
--DFEATURE_directwrite3=OFF
--DFEATURE_tabletevent=OFF
--DFEATURE_sql=OFF
+" ;;
+    modules) printf '%s' "-DFEATURE_sql=OFF
 -DFEATURE_network=OFF
 -DFEATURE_dbus=OFF
 -DFEATURE_printsupport=OFF
 -DFEATURE_concurrent=OFF
 -DFEATURE_xml=OFF
--DFEATURE_vulkan=OFF
--DFEATURE_system_zlib=OFF
+" ;;
+    bundled) printf '%s' "-DFEATURE_system_zlib=OFF
 -DFEATURE_system_png=OFF
 -DFEATURE_system_jpeg=OFF
 -DFEATURE_system_harfbuzz=OFF
@@ -53,23 +43,8 @@ orvane_windows_qt_options() {
 -DFEATURE_system_freetype=OFF
 -DFEATURE_system_doubleconversion=OFF
 -DFEATURE_system_textmarkdownreader=OFF
-EOF
-}
-
-# The host Qt's source package and version, e.g. "qt6-base 6.4.2+dfsg-10".
-orvane_host_qt_source() {
-    dpkg-query -W -f='${source:Package} ${source:Version}\n' qt6-base-dev
-}
-
-# What the cache key is made of: the Qt source, the compilers, what CMake
-# reads of the toolchain file (its comments may change), the options.
-orvane_windows_qt_key_text() {
-    orvane_host_qt_source
-    echo "SOURCE_DATE_EPOCH from the source's debian/changelog"
-    dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
-        binutils-mingw-w64-x86-64 2>/dev/null || true
-    grep -v -E '^[[:space:]]*(#|$)' "$ORVANE_MINGW_TOOLCHAIN"
-    orvane_windows_qt_options
+" ;;
+    esac
 }
 
 # Runs apt-get with a private configuration whose sources are the system's own
@@ -154,46 +129,56 @@ orvane_build_with_progress() {
     return "$status"
 }
 
-# Where the Qt for Windows builds are kept, each in a folder of its own.
-orvane_windows_qt_cache() {
-    printf '%s\n' "${XDG_CACHE_HOME:-$HOME/.cache}/orvane/qt-windows"
-}
-
-orvane_windows_qt() {
-    local root
-    root=$(orvane_windows_qt_cache)
-    local key_text key
-    key_text=$(orvane_windows_qt_key_text)
+# orvane_qt_build PLATFORM CACHE KEY_TEXT OPTIONS TOOLCHAIN KEPT ESTIMATE
+# prints the prefix of the Qt for PLATFORM ("Windows") kept in
+# CACHE/VERSION-KEY, KEY the start of KEY_TEXT's SHA-256, building it there
+# first when there is none. OPTIONS names the function that prints the
+# configure options besides the toolchain, one a line, @SRC@ standing for the
+# source folder (so that the text, and the key made of it, does not depend on
+# where the cache is). TOOLCHAIN is the toolchain file; with KEPT a file name,
+# a copy of it under that name is kept beside the Qt built with it and the
+# build takes the copy. ESTIMATE says how long the build takes. Beside the
+# installed Qt (install/) it keeps what the licence notices tell of it:
+# source-version, the source package and version, and configure-line, the
+# exact configure command in the source's folder named qtbase (with KEPT,
+# the toolchain is ../KEPT), and the key, the .dsc and the logs. ORVANE_QT_JOBS
+# is the build's number of jobs (every processor's unless given).
+orvane_qt_build() {
+    local platform=$1 root=$2 key_text=$3 options_fn=$4 toolchain=$5 kept=$6 estimate=$7
+    local key pkg version
     key=$(sha256sum <<<"$key_text" | cut -c1-16)
-    local pkg version
     read -r pkg version < <(orvane_host_qt_source)
     local dir=$root/$version-$key
     if [ -f "$dir/complete" ]; then
-        echo "Using the Qt for Windows built before: $dir" >&2
+        echo "Using the Qt for $platform built before: $dir" >&2
         printf '%s\n' "$dir/install"
         return 0
     fi
     local jobs=${ORVANE_QT_JOBS:-$(nproc 2>/dev/null || echo 2)}
     {
-        echo "Building Qt $version for Windows from Debian's source, once: this takes about 6 minutes"
-        echo "on 8 cores and 20 on 2 (then it is kept in $dir)."
+        echo "Building Qt $version for $platform from Debian's source, once: this takes $estimate"
+        echo "(then it is kept in $dir)."
     } >&2
     rm -rf "$dir"
     mkdir -p "$dir"
     printf '%s\n' "$key_text" >"$dir/key"
     orvane_fetch_qt_source "$dir" "$dir/src" >&2 || return 1
-    cp "$ORVANE_MINGW_TOOLCHAIN" "$dir/MinGW64.cmake"
+    local used=$toolchain line=$toolchain
+    if [ -n "$kept" ]; then
+        cp "$toolchain" "$dir/$kept"
+        used=$dir/$kept line=../$kept
+    fi
     local options=()
-    mapfile -t options < <(orvane_windows_qt_options | sed "s|@SRC@|$dir/src|g")
-    options+=("-DCMAKE_TOOLCHAIN_FILE=$dir/MinGW64.cmake" "-DCMAKE_INSTALL_PREFIX=$dir/install")
-    # The exact line, for the licence notice that tells how to rebuild these
-    # DLLs (it gives the toolchain file's text too).
+    mapfile -t options < <("$options_fn" | sed "s|@SRC@|$dir/src|g")
+    options+=("-DCMAKE_TOOLCHAIN_FILE=$used" "-DCMAKE_INSTALL_PREFIX=$dir/install")
+    # The exact line, for the licence notice that tells how to build this Qt again.
     printf '%s\n' "$pkg $version" >"$dir/source-version"
-    printf 'cmake -S qtbase -B build %s\n' "$(orvane_windows_qt_options | sed 's|@SRC@|qtbase|g' | tr '\n' ' ' |
-        sed 's/ $//') -DCMAKE_TOOLCHAIN_FILE=../MinGW64.cmake -DCMAKE_INSTALL_PREFIX=<prefix>" >"$dir/configure-line"
+    printf 'cmake -S qtbase -B build %s\n' "$("$options_fn" | sed 's|@SRC@|qtbase|g' | tr '\n' ' ' |
+        sed 's/ $//') -DCMAKE_TOOLCHAIN_FILE=$line -DCMAKE_INSTALL_PREFIX=<prefix>" >"$dir/configure-line"
     SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$dir/src/debian/changelog" -STimestamp)
     export SOURCE_DATE_EPOCH
-    # Not the Qt of an earlier build, which the toolchain would add to the search.
+    # Not the Qt for Windows of an earlier build, which its toolchain would
+    # add to the search.
     env -u ORVANE_WINDOWS_QT cmake -S "$dir/src" -B "$dir/build" "${options[@]}" >"$dir/configure.log" 2>&1 || {
         tail -n 40 "$dir/configure.log" >&2
         echo "Configuring Qt failed (whole log: $dir/configure.log)" >&2
@@ -204,9 +189,9 @@ orvane_windows_qt() {
         tail -n 20 "$dir/install.log" >&2
         return 1
     }
-    # What is kept: the installed Qt, its .dsc, toolchain file and key, the logs.
+    # What is kept: the installed Qt, the records above, the logs.
     rm -rf "$dir/build" "$dir/src"
     touch "$dir/complete"
-    echo "Qt for Windows is ready in $dir ($((SECONDS / 60)) min)" >&2
+    echo "Qt for $platform is ready in $dir ($((SECONDS / 60)) min)" >&2
     printf '%s\n' "$dir/install"
 }

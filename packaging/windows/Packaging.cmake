@@ -34,7 +34,7 @@ set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_BINARY_DIR}/app/icons/inst
 set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_BINARY_DIR}/app/icons/installer-header.bmp)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN orvane.exe)
 # CPack's own question whether to uninstall an installed Orvane first is
-# English alone: the installer asks its own (app/windows/installer.nsh).
+# English alone: the installer asks its own (installer.nsh).
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL OFF)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
@@ -63,7 +63,7 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "@PROJECT_VERSION@"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "2026 The Orvane developers, MIT licence"
 !define ORVANE_REGISTRY_KEY "@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"
 !define ORVANE_UNINSTALLER "@CPACK_NSIS_UNINSTALL_NAME@.exe"
-!include /CHARSET=UTF8 "@PROJECT_SOURCE_DIR@/app/windows/installer.nsh"]])
+!include /CHARSET=UTF8 "@CMAKE_CURRENT_LIST_DIR@/installer.nsh"]])
 string(CONFIGURE "${CPACK_NSIS_DEFINES}" CPACK_NSIS_DEFINES @ONLY)
 # The size that Windows' list of programs shows, in KiB, of what was installed.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
@@ -72,7 +72,7 @@ IntFmt $0 "0x%08X" $0
 WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane" "EstimatedSize" "$0"]])
 
 # A silent install asks nothing and uninstalls an installed Orvane first
-# (app/windows/installer.nsh asks before the first page otherwise).
+# (installer.nsh asks before the first page otherwise).
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [[
 ${If} ${Silent}
   Call OrvaneReplaceInstalled
@@ -90,20 +90,28 @@ DeleteRegKey /ifempty SHCTX "Software\The Orvane developers"]])
 # beside the program and linked from the Start menu folder. The installer's
 # licence page shows Orvane's licence and a short list of the parts shipped
 # with theirs (installer-licence.txt, below).
-get_filename_component(qt_record "${ORVANE_QT_PREFIX}/.." ABSOLUTE)
-foreach(record source-version configure-line MinGW64.cmake)
-  if(NOT EXISTS ${qt_record}/${record})
-    message(FATAL_ERROR "${qt_record}/${record} is missing: the licence notice needs the Qt source version, "
-                        "configure line and toolchain file of the Qt built by scripts/windows")
-  endif()
-  file(READ ${qt_record}/${record} qt_${record})
-  string(STRIP "${qt_${record}}" qt_${record})
-endforeach()
+orvane_read_qt_build_record(qt_ source-version configure-line MinGW64.cmake)
 # The toolchain file, indented as the configure line is.
 string(REPLACE "\n" "\n  " qt_toolchain "  ${qt_MinGW64.cmake}")
 set(ORVANE_WINDOWS_QT_SOURCE "${qt_source-version}")
-execute_process(COMMAND dpkg-query -W "-f=\${Package} \${Version}\n" gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev
-                        qt6-translations-l10n
+# Debian's MinGW-w64 packages, with what each is for (mingw-packages): the
+# packages named for USE in mingw_USE.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/mingw-packages mingw_lines REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/mingw-packages)
+foreach(line ${mingw_lines})
+  string(REGEX MATCHALL "[^ \t]+" words "${line}")
+  list(POP_FRONT words package)
+  foreach(use ${words})
+    list(APPEND mingw_${use} ${package})
+  endforeach()
+endforeach()
+foreach(use version gcc-copyright winpthreads-copyright)
+  if(NOT mingw_${use})
+    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_DIR}/mingw-packages names no package for ${use}")
+  endif()
+endforeach()
+# dpkg-query prints them in the order of their names.
+execute_process(COMMAND dpkg-query -W "-f=\${Package} \${Version}\n" ${mingw_version} qt6-translations-l10n
                 OUTPUT_VARIABLE mingw_versions OUTPUT_STRIP_TRAILING_WHITESPACE)
 # The licence of the names data, with its holders' copyright line in place of
 # the licence template's.
@@ -119,10 +127,31 @@ set(notice_texts
   "Qt and its bundled libraries (Debian's ${qt_source-version})|/usr/share/doc/libqt6core6/copyright"
   "GNU Lesser General Public License version 3 (Qt)|/usr/share/common-licenses/LGPL-3"
   "GNU General Public License version 3 (for the LGPL and the GCC runtime)|/usr/share/common-licenses/GPL-3"
-  "The GCC runtime, GCC Runtime Library Exception (Debian's MinGW-w64 GCC)|/usr/share/doc/gcc-mingw-w64-base/copyright"
-  "MinGW-w64 and its winpthreads (Debian's copyright file)|/usr/share/doc/mingw-w64-common/copyright"
+  "The GCC runtime, GCC Runtime Library Exception (Debian's MinGW-w64 GCC)|/usr/share/doc/${mingw_gcc-copyright}/copyright"
+  "MinGW-w64 and its winpthreads (Debian's copyright file)|/usr/share/doc/${mingw_winpthreads-copyright}/copyright"
   "Species and stat names in the games' languages (PokeAPI, BSD-3-Clause)|${PROJECT_BINARY_DIR}/names-licence.txt"
   "Qt's translations (Debian's copyright file of qt6-translations-l10n)|/usr/share/doc/qt6-translations-l10n/copyright")
+# What each part of the package is under, naming its DLLs from the one list:
+# in LICENSES.txt, and on the installer's licence page.
+include(${CMAKE_CURRENT_LIST_DIR}/Licences.cmake)
+orvane_windows_check_parts("qt;gcc;winpthreads" ${ORVANE_WINDOWS_DLLS})
+orvane_windows_dll_names(all_qt qt all ${ORVANE_WINDOWS_DLLS})
+orvane_windows_dll_names(all_gcc gcc all ${ORVANE_WINDOWS_DLLS})
+orvane_windows_dll_names(all_winpthreads winpthreads all ${ORVANE_WINDOWS_DLLS})
+orvane_wrap_item(notice_qt 73 "- Qt ${Qt6_VERSION}: ${all_qt}, under the GNU Lesser General Public License \
+version 3 (LGPL-3.0-only, section 3), which refers to the GNU General Public License version 3 (section 4).")
+orvane_wrap_item(notice_gcc 73 "- The GCC runtime: ${all_gcc}, under the GNU General Public License version 3 \
+with the GCC Runtime Library Exception (sections 4 and 5).")
+orvane_wrap_item(notice_winpthreads 73 "- winpthreads: ${all_winpthreads}, from MinGW-w64, under the MIT (expat) \
+and BSD licences given in section 6.")
+orvane_windows_dll_names(short_qt qt short ${ORVANE_WINDOWS_DLLS})
+orvane_windows_dll_names(short_gcc gcc short ${ORVANE_WINDOWS_DLLS})
+orvane_windows_dll_names(short_winpthreads winpthreads short ${ORVANE_WINDOWS_DLLS})
+orvane_wrap_item(page_qt 70 "- Qt ${Qt6_VERSION} (${short_qt}): GNU Lesser General Public License version 3. \
+You may replace these DLLs with a Qt built by yourself.")
+orvane_wrap_item(page_gcc 70 "- The GCC runtime (${short_gcc}): GNU General Public License version 3 with the \
+GCC Runtime Library Exception.")
+orvane_wrap_item(page_winpthreads 70 "- winpthreads (${short_winpthreads}), from MinGW-w64: MIT and BSD licences.")
 set(licences "Orvane ${PROJECT_VERSION} for Windows: licences and notices
 =================================================
 
@@ -130,10 +159,7 @@ Orvane is free software under the MIT licence (section 1).
 
 This package also ships these libraries, unchanged, as DLLs:
 
-- Qt ${Qt6_VERSION}: Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll,
-  platforms\\qwindows.dll and styles\\qwindowsvistastyle.dll, under the
-  GNU Lesser General Public License version 3 (LGPL-3.0-only, section 3),
-  which refers to the GNU General Public License version 3 (section 4).
+${notice_qt}
   Qt contains third-party code (zlib, libpng, libjpeg, HarfBuzz, FreeType,
   PCRE2, md4c, double-conversion and others) under the licences listed in
   section 2. The exact source is Debian's source package
@@ -152,11 +178,8 @@ ${qt_toolchain}
 
   You may build Qt from that source, changed or not, and replace the Qt
   DLLs of this folder with your own.
-- The GCC runtime: libstdc++-6.dll and libgcc_s_seh-1.dll, under the GNU
-  General Public License version 3 with the GCC Runtime Library Exception
-  (sections 4 and 5).
-- winpthreads: libwinpthread-1.dll, from MinGW-w64, under the MIT (expat)
-  and BSD licences given in section 6.
+${notice_gcc}
+${notice_winpthreads}
 
 orvane.exe also holds:
 
@@ -205,13 +228,9 @@ ${orvane_licence}
 
 Orvane for Windows also ships these parts, under their own licences:
 
-- Qt ${Qt6_VERSION} (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll and their
-  plugins): GNU Lesser General Public License version 3. You may
-  replace these DLLs with a Qt built by yourself.
-- The GCC runtime (libstdc++-6.dll, libgcc_s_seh-1.dll): GNU General
-  Public License version 3 with the GCC Runtime Library Exception.
-- winpthreads (libwinpthread-1.dll), from MinGW-w64: MIT and BSD
-  licences.
+${page_qt}
+${page_gcc}
+${page_winpthreads}
 - The names of the species and stats in the games' languages, from
   PokeAPI: BSD 3-Clause licence. The names are Nintendo's trademarks.
 - Parts of Qt's translations: GNU General Public License version 3
@@ -225,7 +244,7 @@ string(REPLACE "\n" "\r\n" licence_page "${licence_page}")
 file(WRITE ${PROJECT_BINARY_DIR}/installer-licence.txt.new "${licence_page}")
 configure_file(${PROJECT_BINARY_DIR}/installer-licence.txt.new ${PROJECT_BINARY_DIR}/installer-licence.txt COPYONLY)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/installer-licence.txt)
-# The licence page, with Orvane's own header in Japanese (app/windows/installer.nsh).
+# The licence page, with Orvane's own header in Japanese (installer.nsh).
 set(CPACK_NSIS_LICENSE_PAGE "!define MUI_PAGE_CUSTOMFUNCTION_SHOW OrvaneLicenceShow
   !insertmacro MUI_PAGE_LICENSE \"${CPACK_RESOURCE_FILE_LICENSE}\"")
 set(CPACK_NSIS_CREATE_ICONS_EXTRA "!insertmacro OrvaneCreateLicencesLink")
@@ -244,6 +263,6 @@ include(CPack)
 set(zip_args -DBUILD_DIR=${PROJECT_BINARY_DIR} -DNAME=${ORVANE_WINDOWS_PACKAGE_NAME} -DEPOCH=${ORVANE_WINDOWS_EPOCH})
 # After the build: it packs what is built.
 add_custom_target(windows_zip
-  COMMAND ${CMAKE_COMMAND} ${zip_args} -DOUTPUT_DIR=${PROJECT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/WindowsZip.cmake
+  COMMAND ${CMAKE_COMMAND} ${zip_args} -DOUTPUT_DIR=${PROJECT_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/Zip.cmake
   COMMENT "Making ${ORVANE_WINDOWS_PACKAGE_NAME}.zip"
   VERBATIM)

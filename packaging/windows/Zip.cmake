@@ -3,10 +3,10 @@
 # Makes the Windows ZIP so that it repeats to the byte: the installed tree
 # (stripped, the PE headers dated EPOCH), every file dated EPOCH, entries sorted by name, no
 # extra fields (owners, other times), times in UTC.
-#   cmake -DBUILD_DIR=build -DNAME=orvane-1.0.0-win64 -DEPOCH=seconds -DOUTPUT_DIR=dir -P WindowsZip.cmake
+#   cmake -DBUILD_DIR=build -DNAME=orvane-1.0.0-win64 -DEPOCH=seconds -DOUTPUT_DIR=dir -P Zip.cmake
 foreach(var BUILD_DIR NAME EPOCH OUTPUT_DIR)
   if(NOT DEFINED ${var})
-    message(FATAL_ERROR "WindowsZip.cmake needs -D${var}=...")
+    message(FATAL_ERROR "Zip.cmake needs -D${var}=...")
   endif()
 endforeach()
 find_program(ZIP zip REQUIRED)
