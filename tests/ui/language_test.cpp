@@ -198,7 +198,7 @@ void LanguageTest::sameAnswerAsInEnglish() {
     const QString firstSentence = t("Announcer", "%1.", "a row's DVs as a sentence")
                                       .arg(t("Announcer", "%1 DVs: %2", "a row's DVs: the stat, then its DVs or none")
                                                .arg(attack, QStringLiteral("0")));
-    QVERIFY(Translated(c, firstSentence, "Attack DVs: 0."));
+    QVERIFY2(Translated(c, firstSentence, "Attack DVs: 0."), qPrintable(firstSentence));
     const QString announced = f.find<orvane::Announcer>(QStringLiteral("announcer"))->message();
     QVERIFY2(announced.startsWith(firstSentence), qPrintable(announced + QLatin1String(" | ") + firstSentence));
 
@@ -222,7 +222,7 @@ void LanguageTest::sameAnswerAsInEnglish() {
 void LanguageTest::refusalInTheLanguage() {
     const Case& c = open();
     const QString levelMissing = Translations(c.language)("RequestMessage", kLevelMissing);
-    QVERIFY(Translated(c, levelMissing, kLevelMissing));
+    QVERIFY2(Translated(c, levelMissing, kLevelMissing), qPrintable(levelMissing));
     f.click(f.calculate());
     QCOMPARE(f.messages, QStringList{levelMissing});
 
@@ -267,7 +267,7 @@ void LanguageTest::wordsOfTheLanguage() {
     f.typeEfforts({"2", "2", "1", "2", "2"});
     f.click(f.calculate());
     const QString effortTooLow = t("RequestMessage", kEffortTooLow);
-    QVERIFY(Translated(c, effortTooLow, kEffortTooLow));
+    QVERIFY2(Translated(c, effortTooLow, kEffortTooLow), qPrintable(effortTooLow));
     QCOMPARE(f.messages, QStringList{effortTooLow});
 }
 
