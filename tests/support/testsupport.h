@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -31,6 +30,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -198,39 +198,54 @@ public:
     }
     explicit Translations(Language language) : Translations(LanguageCode(language)) {}
 
+    // The translations of the Qt Linguist file at `path`, orvane_CODE.ts.
+    static Translations FromFile(const QString& path) {
+        Translations translations;
+        translations.code_ = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+        translations.read(path);
+        return translations;
+    }
+
     // The text for `source` in `context` (with `comment`, where the context
-    // holds the same source twice).
+    // holds the same source twice); the test stops where there is none.
     QString operator()(const char* context, const char* source, const char* comment = nullptr) const {
+        QString fault;
+        const std::optional<QString> found = find(context, source, comment, &fault);
+        if (!found) {
+            qFatal("%s", qPrintable(fault));
+        }
+        return *found;
+    }
+
+    // The same, or nothing where the file has no finished translation of
+    // it, and then in `fault` why.
+    std::optional<QString> find(const char* context, const char* source, const char* comment, QString* fault) const {
         const QString english = QString::fromUtf8(source);
         if (code_ == QLatin1String("en")) {
             return english;
         }
+        const auto said = [&](const char* what) {
+            *fault = QStringLiteral("orvane_%1.ts %2 \"%3\" in %4")
+                         .arg(code_, QLatin1String(what), english, QLatin1String(context));
+            return std::nullopt;
+        };
         const Message* found = nullptr;
         for (const Message& message : messages_) {
             if (message.context == QLatin1String(context) && message.source == english &&
                 (comment == nullptr || message.comment == QString::fromUtf8(comment))) {
                 if (found != nullptr) {
-                    qFatal("orvane_%s.ts holds \"%s\" twice in %s: name its comment", qPrintable(code_), source,
-                           context);
+                    return said("holds, without the comment that tells them apart, twice");
                 }
                 found = &message;
             }
         }
         if (found == nullptr || found->translation.isEmpty()) {
-            qFatal("orvane_%s.ts has no translation of \"%s\" in %s", qPrintable(code_), source, context);
+            return said("has no translation of");
         }
         if (!found->finished) {
-            qFatal("orvane_%s.ts has the translation of \"%s\" in %s unfinished", qPrintable(code_), source, context);
+            return said("has unfinished the translation of");
         }
         return found->translation;
-    }
-
-    // A menu's or an item's text as a screen reader names it: without the
-    // mnemonic's ampersand, nor the bracketed letter that Japanese and
-    // Korean add for it ("再計算モード(&R)" is "再計算モード").
-    static QString Spoken(QString text) {
-        static const QRegularExpression bracketed(QStringLiteral("\\(&[^)]\\)$"));
-        return text.remove(bracketed).remove(QLatin1Char('&'));
     }
 
 private:
@@ -277,6 +292,8 @@ private:
             qFatal("%s holds no translation", qPrintable(path));
         }
     }
+
+    Translations() = default;
 
     QString code_;
     std::vector<Message> messages_;

@@ -68,12 +68,12 @@ class Translations:
     all the same) or obsolete, raises TranslationError: a test must not pass
     on a translation nobody finished. English is the source text itself."""
 
-    def __init__(self, language):
+    def __init__(self, language, folder=TRANSLATIONS):
         self.language = language
         self.messages = []
         if language == "en":
             return
-        path = os.path.join(TRANSLATIONS, f"orvane_{language}.ts")
+        path = os.path.join(folder, f"orvane_{language}.ts")
         for context in ET.parse(path).getroot().iter("context"):
             for message in context.iter("message"):
                 translation = message.find("translation")
