@@ -107,3 +107,48 @@ class Translations:
         if self.language != "en" and text == source:
             raise TranslationError(f"orvane_{self.language}.ts translates {source!r} in {context} as the English")
         return text
+
+
+def first_sentence(language):
+    """The first sentence of what the window announces after the README's
+    Bulbasaur in `language`: its Attack row, DV 0."""
+    t = Translations(language)
+    attack = names("stat-names.tsv", language, 1)[0]
+    row = arg(t.changed(ANNOUNCER, "%1 DVs: %2", "a row's DVs: the stat, then its DVs or none"), attack, "0")
+    return arg(t(ANNOUNCER, "%1.", "a row's DVs as a sentence"), row)
+
+
+# The browser build's tests and bench: Debian's Chromium and its WebDriver,
+# through Debian's Selenium, imported only by those that drive it.
+
+def chromium(folder, languages="en-US"):
+    """A headless Chromium of its own (its profile in `folder`) at 1024x768
+    and scale 1, in the browser languages `languages` ("de-CH,en"), through
+    Selenium."""
+    from selenium import webdriver
+    from selenium.webdriver.chrome.options import Options
+    from selenium.webdriver.chrome.service import Service
+
+    options = Options()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--window-size=1024,768", "--force-device-scale-factor=1",
+                     "--enable-unsafe-swiftshader", "--no-first-run", f"--user-data-dir={folder}",
+                     f"--lang={languages.split(',')[0]}"):
+        options.add_argument(argument)
+    options.add_experimental_option("prefs", {"intl.accept_languages": languages})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def serve(serve_py, folder):
+    """Serves `folder` by the serve command on a free port of 127.0.0.1:
+    the server's process and its address."""
+    import subprocess
+    import sys
+
+    server = subprocess.Popen([sys.executable, serve_py, folder, "0"], stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline()
+    match = re.search(r"http://127\.0\.0\.1:\d+/", line)
+    if not match:
+        server.kill()
+        raise RuntimeError(f"the serve command did not give its address: {line!r}")
+    return server, match.group(0)
