@@ -4,8 +4,9 @@
 what the window must say, from the files it is made of: the English stat
 names, the games' names of the stats and species in each language as the
 test data (copies of the names files) hold them, and the window's words in
-each language as its Qt Linguist file (ui/translations/) has them; and the
-locale a test runs a desktop of a language in."""
+each language as its Qt Linguist file (ui/translations/) has them; the
+locale a test runs a desktop of a language in; and, for the browser build's
+test and bench, their Chromium and the serve command."""
 
 import csv
 import os
