@@ -15,17 +15,16 @@ so the screen's own drawing is not counted). Prints the medians and their
 ratios; the goal is 1.10 or less in both.
 """
 import io
-import re
+import os
 import statistics
-import subprocess
 import sys
 import tempfile
 
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "tests", "support"))
+from testsupport import chromium, serve  # noqa: E402
 
 DEADLINE = 120
 # Run before the page's own scripts: notes every WebGL context made, and at the
@@ -65,12 +64,7 @@ def drawn(driver):
 
 
 def measure(url, folder):
-    options = Options()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--window-size=1024,768", "--force-device-scale-factor=1",
-                     "--enable-unsafe-swiftshader", "--no-first-run", f"--user-data-dir={folder}", "--lang=en-US"):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = chromium(folder)
     try:
         driver.set_page_load_timeout(DEADLINE)
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_WINDOW_FRAME})
@@ -89,14 +83,13 @@ def measure(url, folder):
 
 
 def main():
-    serve, orvane, bare = sys.argv[1:4]
+    serve_py, orvane, bare = sys.argv[1:4]
     runs = int(sys.argv[4]) if len(sys.argv) > 4 else 5
     servers, urls = [], {}
     try:
         for name, folder in (("orvane", orvane), ("bare", bare)):
-            server = subprocess.Popen([sys.executable, serve, folder, "0"], stdout=subprocess.PIPE, text=True)
+            server, urls[name] = serve(serve_py, folder)
             servers.append(server)
-            urls[name] = re.search(r"http://127\.0\.0\.1:\d+/", server.stdout.readline()).group(0)
         results = {"orvane": [], "bare": []}
         with tempfile.TemporaryDirectory(prefix="orvane-bench-") as home:
             for run in range(runs):

@@ -28,50 +28,18 @@ import subprocess
 import sys
 import time
 
-from names import STATS, WINDOW_WORDS, names
-
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-failures = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from testsupport import (ANNOUNCER, FORM, LOCALES, REQUEST, STATS, Translations, arg, check,  # noqa: E402
+                         failures, names, spoken)
 
-# What the window says in each language besides English, besides the names
-# and words both tests meet: the box's name of a stat, its description with
-# the row's summary, a row's summary with its DVs.
-TRANSLATED = {
-    "de": {
-        **WINDOW_WORDS["de"],
-        "box": "{}, Statuswert",
-        "description": "Statuswert. {}",
-        "row": "DVs für {}: {}",
-        "none": "keine",
-        "between": ", ",
-        "sentence": "{}.",
-        "no level": "Bitte gib ein Level ein.",
-        "OK": "OK",
-    },
-    "ja": {
-        **WINDOW_WORDS["ja"],
-        "box": "{}の能力値",
-        "description": "能力値。{}",
-        "row": "{}の個体値：{}",
-        "none": "なし",
-        "between": "、",
-        "sentence": "{}。",
-        "no level": "レベルを入力してください。",
-        "OK": "OK",
-    },
-}
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
+# The message box's button, in Qt's own translation (not the window's).
+QT_OK = {"de": "OK", "ja": "OK"}
 
 
 def pump(seconds=0.0, until=None):
@@ -465,37 +433,50 @@ def start(env, calculate):
 
 def translated(language):
     """The window of `language` through AT-SPI: names, descriptions, the
-    species list's value, an announcement and an alert in its words."""
-    t = TRANSLATED[language]
+    species list's value, an announcement and an alert in its words, as its
+    Qt Linguist file has them."""
+    t = Translations(language)
     stats = names("stat-names.tsv", language, 5)
     bulbasaur = names("species-names.tsv", language, 1)[0]
+    calculate = t.changed(FORM, "Calculate DV")
+    ability = t(FORM, "Ability Value")
+    species_name, level_name = t(FORM, "Pokemon"), t(FORM, "Level")
+
+    def box_name(stat):
+        return arg(t(FORM, "%1 %2", "a box's name: its row, then its column"), stat, ability)
+
+    def description(summary):
+        return arg(t(FORM, "%1. %2", "a stat box's description: its column, then its row's DVs"), ability, summary)
+
     # The desktop of a player of that language.
     env = {name: value for name, value in os.environ.items() if not name.startswith("LC_")}
-    env.update(LANG=t["locale"], LANGUAGE=language)
-    app, events = start(env, t["Calculate DV"])
-    if not check(app is not None, f"the program appears on the accessibility bus, its button {t['Calculate DV']!r}"):
+    env.update(LANG=LOCALES[language], LANGUAGE=language)
+    app, events = start(env, calculate)
+    if not check(app is not None, f"the program appears on the accessibility bus, its button {calculate!r}"):
         return
     window = find(app, "frame", "Orvane")
 
     def row(stat, dvs):
-        return t["row"].format(stats[stat], t["between"].join(dvs) if dvs else t["none"])
+        return arg(t.changed(ANNOUNCER, "%1 DVs: %2", "a row's DVs: the stat, then its DVs or none"), stats[stat],
+                   t(ANNOUNCER, ", ", "between two DVs").join(dvs) if dvs else t(ANNOUNCER, "none", "no DV"))
 
     # Each stat box: named by its row and column, described by its column and
     # its row's DVs, none before a calculation.
-    boxes = [find(window, "text", t["box"].format(name)) for name in stats]
+    boxes = [find(window, "text", box_name(name)) for name in stats]
     for stat, (name, box) in enumerate(zip(stats, boxes)):
-        wanted = t["description"].format(row(stat, []))
-        if check(box is not None, f"text {t['box'].format(name)!r}"):
+        wanted = description(row(stat, []))
+        if check(box is not None, f"text {box_name(name)!r}"):
             check(box.description == wanted, f"the {name} box is described {wanted!r} ({box.description!r})")
-    level = find(window, "text", t["Level"])
-    species = find(window, "combo box", t["species list"])
-    if not check(level is not None and species is not None, f"text {t['Level']!r}, combo box {t['species list']!r}") \
+    level = find(window, "text", level_name)
+    species = find(window, "combo box", species_name)
+    if not check(level is not None and species is not None, f"text {level_name!r}, combo box {species_name!r}") \
             or None in boxes:
         return
 
     # The menu and its items, named by their words without the mnemonic that
     # the language's convention adds ("再計算(&R)" reads "再計算").
-    for role, name in (("menu item", t["Options"]), ("popup menu", t["Options"]), ("check box", t["Recalculate"])):
+    options, recalculate = spoken(t(FORM, "&Options")), spoken(t(FORM, "&Recalculate"))
+    for role, name in (("menu item", options), ("popup menu", options), ("check box", recalculate)):
         check(find(window, role, name) is not None, f"{role} {name!r}")
 
     # The species list's value: the chosen species by its name in that language.
@@ -510,17 +491,19 @@ def translated(language):
         box.queryEditableText().setTextContents(value)
     answer = [[0], [1, 2, 3, 4, 5], [0, 1, 2, 3, 4], [0, 1, 2, 3, 4], [0, 1, 2, 3, 4]]
     summaries = [row(stat, [str(dv) for dv in dvs]) for stat, dvs in enumerate(answer)]
-    spoken = " ".join(t["sentence"].format(summary) for summary in summaries)
+    sentence = t(ANNOUNCER, "%1.", "a row's DVs as a sentence")
+    spoken_answer = t(ANNOUNCER, " ", "between two sentences").join(arg(sentence, summary) for summary in summaries)
     events.clear()
-    action(find(window, "push button", t["Calculate DV"]), "Press")()
-    check(pump(10, lambda: ("notification", spoken, 1) in events), f"a notification is shown that says {spoken!r}")
+    action(find(window, "push button", calculate), "Press")()
+    check(pump(10, lambda: ("notification", spoken_answer, 1) in events),
+          f"a notification is shown that says {spoken_answer!r}")
     for name, box, summary in zip(stats, boxes, summaries):
-        check(box.description == t["description"].format(summary), f"the {name} box describes {summary!r}")
+        check(box.description == description(summary), f"the {name} box describes {summary!r}")
 
-    # A refusal: an alert with the translated message and OK button.
+    # A refusal: an alert with the translated message and Qt's translated OK button.
     level.queryEditableText().setTextContents("")
-    action(find(window, "push button", t["Calculate DV"]), "Press")()
-    check_refusal(app, t["no level"], t["OK"])
+    action(find(window, "push button", calculate), "Press")()
+    check_refusal(app, t.changed(REQUEST, "Please enter a level amount."), QT_OK[language])
 
 if __name__ == "__main__":
     main()

@@ -37,33 +37,9 @@ import tempfile
 import time
 import unicodedata
 
-from names import STATS, WINDOW_WORDS, names
-
-failures = []
-
-# What the window says in each language besides English, besides the names
-# and words both tests meet.
-TRANSLATED = {
-    "de": {
-        **WINDOW_WORDS["de"],
-        "Wild": "Wild",
-        "no DVs": "DVs für {}: keine",
-        "answer": "DVs für Angriff: 0. DVs für Verteidigung: 1, 2, 3, 4, 5. "
-                  "DVs für Spezialangriff: 0, 1, 2, 3, 4. DVs für Spezialverteidigung: 0, 1, 2, 3, 4. "
-                  "DVs für Initiative: 0, 1, 2, 3, 4.",
-        "too high": "Einer deiner Statuswerte ist zu hoch. Bitte korrigiere ihn.",
-    },
-    "ja": {
-        **WINDOW_WORDS["ja"],
-        "Wild": "野生",
-        "no DVs": "{}の個体値：なし",
-        "answer": "こうげきの個体値：0。 ぼうぎょの個体値：1、2、3、4、5。 とくこうの個体値：0、1、2、3、4。 "
-                  "とくぼうの個体値：0、1、2、3、4。 すばやさの個体値：0、1、2、3、4。",
-        # The box shows a refusal's second sentence as its informative text: Orca
-        # reads the two texts one after the other.
-        "too high": "能力値のいずれかが高すぎます。 正しく入力してください。",
-    },
-}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from testsupport import (ANNOUNCER, FORM, LOCALES, REQUEST, STATS, Translations, arg, check,  # noqa: E402
+                         failures, names, spoken)
 
 # Orca writes its debug file through a block-buffered file; this launcher
 # opens it line-buffered, so every line is on disk as soon as it is said.
@@ -114,13 +90,6 @@ def comparable(text):
     return " ".join(unicodedata.normalize("NFKC", text).split())
 
 
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
 class Session:
     """The processes of the test, each ended by its PID at the close."""
 
@@ -159,7 +128,7 @@ class Session:
             # The desktop of a player of that language.
             for name in [name for name in self.env if name.startswith("LC_")]:
                 del self.env[name]
-            self.env.update(LANG=TRANSLATED[language]["locale"], LANGUAGE=language)
+            self.env.update(LANG=LOCALES[language], LANGUAGE=language)
 
     def start(self, args, **kwargs):
         log = open(os.path.join(self.work, os.path.basename(args[0]) + ".log"), "ab")
@@ -406,13 +375,29 @@ def run(s):
 
 
 def run_translated(s, language):
-    """A calculation and a refusal by keyboard in the window of `language`."""
-    t = TRANSLATED[language]
+    """A calculation and a refusal by keyboard in the window of `language`,
+    in its words as its Qt Linguist file has them."""
+    t = Translations(language)
     stats = names("stat-names.tsv", language, 5)
     species = names("species-names.tsv", language, 2)
+    calculate = t.changed(FORM, "Calculate DV")
+
+    def row(stat, dvs):
+        return arg(t.changed(ANNOUNCER, "%1 DVs: %2", "a row's DVs: the stat, then its DVs or none"), stat,
+                   t(ANNOUNCER, ", ", "between two DVs").join(dvs) if dvs else t(ANNOUNCER, "none", "no DV"))
+
+    answer = [[0], [1, 2, 3, 4, 5], [0, 1, 2, 3, 4], [0, 1, 2, 3, 4], [0, 1, 2, 3, 4]]
+    sentence = t(ANNOUNCER, "%1.", "a row's DVs as a sentence")
+    announced = t(ANNOUNCER, " ", "between two sentences").join(
+        arg(sentence, row(stat, [str(dv) for dv in dvs])) for stat, dvs in zip(stats, answer))
+    # The box shows a refusal's second sentence after a Japanese full stop as
+    # its informative text: Orca reads the two texts one after the other.
+    first, stop, rest = t.changed(REQUEST, "One of your stats is too high. Please set it right.").partition("。")
+    too_high = f"{first}{stop} {rest}" if stop and rest else first + stop + rest
+
     probe = subprocess.run(["/usr/bin/python3", "-c", "import locale; locale.setlocale(locale.LC_ALL, '')"],
                            env=s.env, capture_output=True, timeout=20)
-    if not check(probe.returncode == 0, f"the locale {t['locale']} exists (LOCPATH={os.environ.get('LOCPATH')})"):
+    if not check(probe.returncode == 0, f"the locale {LOCALES[language]} exists (LOCPATH={os.environ.get('LOCPATH')})"):
         return
     # Orca's own start message, in its translation if it has one.
     started = gettext.translation("orca", languages=[language], fallback=True).gettext("Screen reader on.")
@@ -420,7 +405,7 @@ def run_translated(s, language):
         return
     s.mark()
     s.start([s.binary])
-    if not said(s, "start", [t["species list"]], seconds=60) or not s.wait_for_window("Orvane"):
+    if not said(s, "start", [t(FORM, "Pokemon")], seconds=60) or not s.wait_for_window("Orvane"):
         return
 
     # The species chosen by the arrow keys, by its name in that language.
@@ -430,32 +415,32 @@ def run_translated(s, language):
     said(s, "Up", [species[0]], ["Up"])
 
     # The README's Bulbasaur: level 10, stats 14 15 18 18 14, wild.
-    said(s, "Level", [t["Level"]], ["Tab"])
+    said(s, "Level", [t(FORM, "Level")], ["Tab"])
     s.key("1", "0")
-    said(s, "Tab to the option", [t["Wild"]], ["Tab"])
+    said(s, "Tab to the option", [t(FORM, "Wild")], ["Tab"])
     for stat, value in zip(stats, ["14", "15", "18", "18", "14"]):
-        said(s, f"first visit of {stat}", [t["no DVs"].format(stat)], ["Tab"])
+        said(s, f"first visit of {stat}", [row(stat, [])], ["Tab"])
         s.key(*value)
 
-    said(s, "Tab to the button", [t["Calculate DV"]], ["Tab"])
-    said(s, "a calculation", [t["answer"]], ["space"])
-    voice_of(s, "the calculation's announcement", t["answer"], language)
+    said(s, "Tab to the button", [calculate], ["Tab"])
+    said(s, "a calculation", [announced], ["space"])
+    voice_of(s, "the calculation's announcement", announced, language)
 
     # A refusal's alert: Speed 1000 is too high.
     said(s, "Speed read back", [stats[4], "14"], ["shift+Tab"])
     s.key("1", "0", "0", "0")
-    said(s, "Tab to the button again", [t["Calculate DV"]], ["Tab"])
-    said(s, "a refusal", [t["too high"]], ["space"])
-    voice_of(s, "the refusal's alert", t["too high"], language)
-    said(s, "the alert closes", [t["Calculate DV"]], ["Escape"])
+    said(s, "Tab to the button again", [calculate], ["Tab"])
+    said(s, "a refusal", [too_high], ["space"])
+    voice_of(s, "the refusal's alert", too_high, language)
+    said(s, "the alert closes", [calculate], ["Escape"])
 
     # Options by Alt+O: its first item read by its word, without the
     # bracketed letter of the mnemonic ("再計算(&R)" is "再計算").
-    if said(s, "Alt+O", [t["Recalculate"]], ["alt+o"]):
+    if said(s, "Alt+O", [spoken(t(FORM, "&Recalculate"))], ["alt+o"]):
         heard = s.heard()
         check(not any(f"({letter})" in line for line in heard for letter in "ORSC"),
               f"Options is read without its mnemonics ({heard})")
-    said(s, "Escape twice", [t["Calculate DV"]], ["Escape", "Escape"], seconds=5)
+    said(s, "Escape twice", [calculate], ["Escape", "Escape"], seconds=5)
 
 
 if __name__ == "__main__":

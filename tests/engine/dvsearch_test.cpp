@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/dvrow.h"
+#include "tests/engine/dvrow.h"
 
 namespace orvane {
 namespace {

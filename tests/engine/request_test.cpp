@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/dvrow.h"
+#include "tests/engine/dvrow.h"
 
 namespace orvane {
 namespace {

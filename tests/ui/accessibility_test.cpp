@@ -30,9 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "accessible_probe.h"
+#include "tests/support/testsupport.h"
 #include "ui/language.h"
-#include "window_fixture.h"
 
 using namespace orvane::testing;
 
@@ -240,9 +239,9 @@ void AccessibilityTest::announcerIsSilentUntilTheFirstAnswer() {
 
 void AccessibilityTest::controlsAreNamedByQtsOwnRuleInEveryLanguage_data() {
     QTest::addColumn<int>("language");
-    for (int i = 0; i < static_cast<int>(orvane::kLanguageCount); ++i) {
-        const std::string code(orvane::kLanguageCodes[static_cast<std::size_t>(i)]);
-        QTest::newRow(code.c_str()) << i;
+    const QStringList codes = LanguageCodes();
+    for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
+        QTest::newRow(qPrintable(codes[i])) << i;
     }
 }
 
@@ -485,9 +484,9 @@ void AccessibilityTest::checkItemsAreCheckBoxesWithTheirState() {
 
 void AccessibilityTest::menusAreNamedWithoutTheirMnemonic_data() {
     QTest::addColumn<int>("language");
-    for (int i = 0; i < static_cast<int>(orvane::kLanguageCount); ++i) {
-        const std::string code(orvane::kLanguageCodes[static_cast<std::size_t>(i)]);
-        QTest::newRow(code.c_str()) << i;
+    const QStringList codes = LanguageCodes();
+    for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
+        QTest::newRow(qPrintable(codes[i])) << i;
     }
 }
 

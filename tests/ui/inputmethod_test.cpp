@@ -13,8 +13,8 @@
 
 #include <utility>
 
+#include "tests/support/testsupport.h"
 #include "ui/language.h"
-#include "window_fixture.h"
 
 using orvane::testing::kBulbasaurAt10;
 using orvane::testing::kBulbasaurAt10Wild;

@@ -15,14 +15,12 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QGlyphRun>
-#include <QHash>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cstdio>
@@ -30,54 +28,18 @@
 #include <utility>
 
 #include "engine/species.h"
+#include "tests/support/testsupport.h"
 #include "ui/language.h"
-#include "window_fixture.h"
 
 using orvane::testing::kBulbasaurAt10;
 using orvane::testing::kBulbasaurAt10Wild;
+using orvane::testing::LanguageCode;
+using orvane::testing::LanguageCodes;
 using orvane::testing::NamesColumn;
+using orvane::testing::Translations;
 using orvane::testing::WindowFixture;
 
 namespace {
-
-QString Code(orvane::Language language) {
-    const std::string_view code = orvane::kLanguageCodes[static_cast<std::size_t>(language)];
-    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-}
-
-// The finished translations of a Qt Linguist file, by context and source.
-using Translations = QHash<std::pair<QString, QString>, QString>;
-Translations ReadTs(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("cannot read %s", qPrintable(path));
-    }
-    Translations translations;
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        const auto name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString text = xml.readElementText();
-            if (finished) {
-                translations.insert({context, source}, text);
-            }
-        }
-    }
-    if (xml.hasError()) {
-        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
-    }
-    return translations;
-}
 
 QString WithoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
@@ -89,7 +51,7 @@ class LanguageChoiceTest : public QObject {
     Q_OBJECT
 
 public:
-    explicit LanguageChoiceTest(QString expected) : expected_(std::move(expected)) {}
+    explicit LanguageChoiceTest(QString expected) : expected_(std::move(expected)), translations_(expected_) {}
 
 private slots:
     // One window for all: opening one takes seconds on some platforms.
@@ -118,30 +80,20 @@ void LanguageChoiceTest::initTestCase() {
     // As the program starts.
     uiLanguages_ = QLocale::system().uiLanguages();
     orvane::i18n::Use(orvane::i18n::Choose(uiLanguages_));
-    if (expected_ != QLatin1String("en")) {
-        translations_ = ReadTs(QStringLiteral(":/ts/orvane_%1.ts").arg(expected_));
-    }
     qInfo("UI languages: %s; chose %s", qPrintable(uiLanguages_.join(QStringLiteral(", "))),
-          qPrintable(Code(orvane::i18n::Current())));
+          qPrintable(LanguageCode(orvane::i18n::Current())));
     f.open();
 }
 
 QString LanguageChoiceTest::translated(const char* context, const char* source) const {
-    QString english = QString::fromUtf8(source);
-    if (expected_ == QLatin1String("en")) {
-        return english;
-    }
-    const auto found = translations_.constFind({QString::fromUtf8(context), english});
-    if (found == translations_.constEnd()) {
-        qFatal("orvane_%s.ts has no finished translation of \"%s\" in %s", qPrintable(expected_), source, context);
-    }
-    return *found;
+    return translations_(context, source);
 }
 
 void LanguageChoiceTest::choosesTheDesktopsLanguage() {
-    QVERIFY2(Code(orvane::i18n::Current()) == expected_,
-             qPrintable(QStringLiteral("the desktop's UI languages %1 chose %2, not %3")
-                            .arg(uiLanguages_.join(QStringLiteral(", ")), Code(orvane::i18n::Current()), expected_)));
+    QVERIFY2(LanguageCode(orvane::i18n::Current()) == expected_,
+             qPrintable(
+                 QStringLiteral("the desktop's UI languages %1 chose %2, not %3")
+                     .arg(uiLanguages_.join(QStringLiteral(", ")), LanguageCode(orvane::i18n::Current()), expected_)));
 }
 
 void LanguageChoiceTest::speciesAndStatsInTheGamesNames() {
@@ -268,10 +220,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QStringList args = QCoreApplication::arguments();
-    QStringList codes;
-    for (const std::string_view code : orvane::kLanguageCodes) {
-        codes << QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-    }
+    const QStringList codes = LanguageCodes();
     if (args.size() < 2 || !codes.contains(args[1])) {
         std::fprintf(stderr, "usage: language_choice_test %s [QtTest options]\n",
                      qPrintable(codes.join(QLatin1Char('|'))));

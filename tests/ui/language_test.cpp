@@ -17,115 +17,55 @@
 
 #include <optional>
 
-#include "tests/ui/window_fixture.h"
+#include "tests/support/testsupport.h"
 #include "ui/announcer.h"
 #include "ui/language.h"
 #include "ui/namesearch.h"
 #include "ui/specieslist.h"
 
 using orvane::Language;
+using orvane::testing::LanguageCode;
 using orvane::testing::NamesColumn;
+using orvane::testing::Translations;
 using orvane::testing::WindowFixture;
 
 namespace {
 
-// One language as a player meets it.
+// One language as a player meets it. The window's own words are those of
+// the language's Qt Linguist file (Translations); these are Qt's, from its
+// own translations, and the menu's letters.
 struct Case {
     Language language;
-    const char* code;               // its column in the names files
-    const char* levelMissing;       // the refusal of an empty level
-    const char* firstSentence;      // the announcement's first sentence after the README's Bulbasaur
     const char* ok;                 // the message box's button, from Qt's own translation
     const char* selectAll;          // a text box's context menu item, from Qt's own translation
     const char* selectAllKeys;      // its shortcut, with the key names of Qt's own translation
     std::array<char, 4> mnemonics;  // Options, then Recalculate, Simple, Complex
-    // The window's own words: the calculate button in both modes, the reset
-    // button, the Options menu's items (Recalculate, Simple, Complex) and the
-    // refusal of an effort point value below 2.
-    std::array<const char*, 3> buttons;
-    std::array<const char*, 3> items;
-    const char* effortTooLow;
 };
 
 const std::array<Case, 7> kCases{{
-    {Language::English,
-     "en",
-     "Please enter a level amount.",
-     "Attack DVs: 0.",
-     "OK",
-     "Select All",
-     "Ctrl+A",
-     {'o', 'r', 's', 'c'},
-     {"Calculate DV", "Recalculate DV", "Reset"},
-     {"&Recalculate", "&Simple", "&Complex"},
-     "One of the Effort Points Values is too low. Please make sure it is at least 2."},
-    {Language::Japanese,
-     "ja",
-     "レベルを入力してください。",
-     "こうげきの個体値：0。",
-     "OK",
-     "すべてを選択",
-     "Ctrl+A",
-     {'o', 'r', 's', 'c'},
-     {"個体値を計算", "個体値を再計算", "リセット"},
-     {"再計算モード(&R)", "簡易モード(&S)", "詳細モード(&C)"},
-     "努力値のいずれかが小さすぎます。2以上の値を入力してください。"},
-    {Language::German,
-     "de",
-     "Bitte gib ein Level ein.",
-     "DVs für Angriff: 0.",
-     "OK",
-     "Alles auswählen",
-     "Strg+A",
-     {'o', 'n', 'e', 'k'},
-     {"DVs berechnen", "DVs neu berechnen", "Zurücksetzen"},
-     {"&Neu berechnen", "&Einfach", "&Komplex"},
-     "Einer der Fleißpunktwerte ist zu niedrig. Er muss mindestens\u00a02 sein."},
-    {Language::French,
-     "fr",
-     "Veuillez entrer un niveau.",
-     "DV en Attaque\u00a0: 0.",
-     "OK",
-     "Tout sélectionner",
-     "Ctrl+A",
-     {'o', 'r', 's', 'c'},
-     {"Calculer les DV", "Recalculer les DV", "Réinitialiser"},
-     {"&Recalculer", "&Simple", "&Complexe"},
-     "Une des valeurs de points d’effort est trop basse. Elle doit valoir au moins\u00a02."},
-    {Language::Italian,
-     "it",
-     "Inserisci un livello.",
-     "DV di Attacco: 0.",
-     "OK",
-     "Seleziona tutto",
-     "Ctrl+A",
-     {'o', 'r', 's', 'c'},
-     {"Calcola DV", "Ricalcola DV", "Azzera"},
-     {"&Ricalcola", "&Semplice", "&Complessa"},
-     "Uno dei valori dei punti allenamento è troppo basso. Deve essere almeno\u00a02."},
-    {Language::Spanish,
-     "es",
-     "Introduce un nivel.",
-     "DV de Ataque: 0.",
-     "Aceptar",
-     "Seleccionar todo",
-     "Control+A",
-     {'o', 'r', 's', 'c'},
-     {"Calcular DV", "Recalcular DV", "Restablecer"},
-     {"&Recalcular", "&Simple", "&Complejo"},
-     "Uno de los valores de puntos de esfuerzo es demasiado bajo. Debe ser como mínimo\u00a02."},
-    {Language::Korean,
-     "ko",
-     "레벨을 입력해 주세요.",
-     "공격 개체값: 0.",
-     "확인",
-     "모두 선택",
-     "Ctrl+A",
-     {'o', 'r', 's', 'c'},
-     {"개체값 계산", "개체값 재계산", "초기화"},
-     {"재계산 모드(&R)", "간단 모드(&S)", "상세 모드(&C)"},
-     "노력치 중 하나가 너무 낮습니다. 2\u00a0이상으로 입력해 주세요."},
+    {Language::English, "OK", "Select All", "Ctrl+A", {'o', 'r', 's', 'c'}},
+    {Language::Japanese, "OK", "すべてを選択", "Ctrl+A", {'o', 'r', 's', 'c'}},
+    {Language::German, "OK", "Alles auswählen", "Strg+A", {'o', 'n', 'e', 'k'}},
+    {Language::French, "OK", "Tout sélectionner", "Ctrl+A", {'o', 'r', 's', 'c'}},
+    {Language::Italian, "OK", "Seleziona tutto", "Ctrl+A", {'o', 'r', 's', 'c'}},
+    {Language::Spanish, "Aceptar", "Seleccionar todo", "Control+A", {'o', 'r', 's', 'c'}},
+    {Language::Korean, "확인", "모두 선택", "Ctrl+A", {'o', 'r', 's', 'c'}},
 }};
+
+const char* const kForm = "orvane::OrvaneForm";
+const char* const kLevelMissing = "Please enter a level amount.";
+const char* const kEffortTooLow = "One of the Effort Points Values is too low. Please make sure it is at least 2.";
+
+QString Code(const Case& c) {
+    return LanguageCode(c.language);
+}
+
+// Whether a text of the window is a translation, not the English source
+// left in its place: in every language but English, the sentences and the
+// buttons' captions differ from the English ones.
+bool Translated(const Case& c, const QString& text, const char* english) {
+    return c.language == Language::English ? text == QString::fromUtf8(english) : text != QString::fromUtf8(english);
+}
 
 }  // namespace
 
@@ -164,7 +104,7 @@ private:
     static void languages() {
         QTest::addColumn<int>("index");
         for (std::size_t i = 0; i < kCases.size(); ++i) {
-            QTest::newRow(kCases[i].code) << static_cast<int>(i);
+            QTest::newRow(qPrintable(Code(kCases[i]))) << static_cast<int>(i);
         }
     }
     // The window in the row's language.
@@ -211,7 +151,7 @@ void LanguageTest::choosesTheDesktopsFirstLanguageThatOrvaneHas() {
 // and full-width digits as they stand.
 void LanguageTest::speciesListAndStatRowsInTheLanguage() {
     const Case& c = open();
-    const QStringList names = NamesColumn(QStringLiteral(":/tests/species-names.tsv"), c.code);
+    const QStringList names = NamesColumn(QStringLiteral(":/tests/species-names.tsv"), Code(c));
     QCOMPARE(names.size(), 251);
     QStringList items;
     for (int i = 0; i < f.species()->count(); ++i) {
@@ -231,7 +171,7 @@ void LanguageTest::speciesListAndStatRowsInTheLanguage() {
         QCOMPARE(keys, romanised);
     }
 
-    const QStringList stats = NamesColumn(QStringLiteral(":/tests/stat-names.tsv"), c.code);
+    const QStringList stats = NamesColumn(QStringLiteral(":/tests/stat-names.tsv"), Code(c));
     for (int k = 0; k < 5; ++k) {
         const QString name = stats.value(k);
         QCOMPARE(f.find<QLabel>(orvane::testing::Indexed(orvane::objectname::statlbl, k))->text(), name);
@@ -245,14 +185,22 @@ void LanguageTest::speciesListAndStatRowsInTheLanguage() {
 // The README's wild Bulbasaur at level 10, picked by its name in the language.
 void LanguageTest::sameAnswerAsInEnglish() {
     const Case& c = open();
-    const QString bulbasaur = NamesColumn(QStringLiteral(":/tests/species-names.tsv"), c.code).value(0);
+    const QString bulbasaur = NamesColumn(QStringLiteral(":/tests/species-names.tsv"), Code(c)).value(0);
     f.enter(bulbasaur, QStringLiteral("10"), orvane::testing::kBulbasaurAt10.stats);
     QCOMPARE(f.species()->currentText(), bulbasaur);
     f.click(f.calculate());
     QCOMPARE(f.messages, QStringList());
     QCOMPARE(f.rows(), orvane::testing::kBulbasaurAt10Wild);
+    // The announcement's first sentence: the Attack row, by the games' name
+    // of the stat.
+    const Translations t(c.language);
+    const QString attack = NamesColumn(QStringLiteral(":/tests/stat-names.tsv"), Code(c)).value(0);
+    const QString firstSentence = t("Announcer", "%1.", "a row's DVs as a sentence")
+                                      .arg(t("Announcer", "%1 DVs: %2", "a row's DVs: the stat, then its DVs or none")
+                                               .arg(attack, QStringLiteral("0")));
+    QVERIFY2(Translated(c, firstSentence, "Attack DVs: 0."), qPrintable(firstSentence));
     const QString announced = f.find<orvane::Announcer>(QStringLiteral("announcer"))->message();
-    QVERIFY2(announced.startsWith(QString::fromUtf8(c.firstSentence)), qPrintable(announced));
+    QVERIFY2(announced.startsWith(firstSentence), qPrintable(announced + QLatin1String(" | ") + firstSentence));
 
     // Narrowing by the level 20 observation, as in English.
     const QString calculate = f.calculate()->text();
@@ -273,8 +221,10 @@ void LanguageTest::sameAnswerAsInEnglish() {
 // The translated message, in the real box: titled "Orvane", Qt's translated OK.
 void LanguageTest::refusalInTheLanguage() {
     const Case& c = open();
+    const QString levelMissing = Translations(c.language)("RequestMessage", kLevelMissing);
+    QVERIFY2(Translated(c, levelMissing, kLevelMissing), qPrintable(levelMissing));
     f.click(f.calculate());
-    QCOMPARE(f.messages, QStringList{QString::fromUtf8(c.levelMissing)});
+    QCOMPARE(f.messages, QStringList{levelMissing});
 
     f.window->setMessageHandler(&orvane::OrvaneForm::showMessageBox);
     std::optional<std::array<QString, 3>> seen;
@@ -290,7 +240,7 @@ void LanguageTest::refusalInTheLanguage() {
     f.click(f.calculate());
     QVERIFY2(seen.has_value(), "no modal box was open");
     QCOMPARE((*seen)[0], QStringLiteral("Orvane"));
-    QCOMPARE((*seen)[1], QString::fromUtf8(c.levelMissing));
+    QCOMPARE((*seen)[1], levelMissing);
     QCOMPARE((*seen)[2].remove(QLatin1Char('&')), QString::fromUtf8(c.ok));
 }
 
@@ -298,22 +248,27 @@ void LanguageTest::refusalInTheLanguage() {
 // the language's players would have them.
 void LanguageTest::wordsOfTheLanguage() {
     const Case& c = open();
-    const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
-    QCOMPARE(f.calculate()->text(), text(c.buttons[0]));
+    const Translations t(c.language);
+    for (const char* english : {"Calculate DV", "Recalculate DV", "Reset"}) {
+        QVERIFY2(Translated(c, t(kForm, english), english), english);
+    }
+    QCOMPARE(f.calculate()->text(), t(kForm, "Calculate DV"));
     f.action("recalcmenu")->trigger();
-    QCOMPARE(f.calculate()->text(), text(c.buttons[1]));
-    QCOMPARE(f.reset()->text(), text(c.buttons[2]));
-    QCOMPARE(f.action("recalcmenu")->text(), text(c.items[0]));
-    QCOMPARE(f.action("simplemnu")->text(), text(c.items[1]));
-    QCOMPARE(f.action("complexmnu")->text(), text(c.items[2]));
+    QCOMPARE(f.calculate()->text(), t(kForm, "Recalculate DV"));
+    QCOMPARE(f.reset()->text(), t(kForm, "Reset"));
+    QCOMPARE(f.action("recalcmenu")->text(), t(kForm, "&Recalculate"));
+    QCOMPARE(f.action("simplemnu")->text(), t(kForm, "&Simple"));
+    QCOMPARE(f.action("complexmnu")->text(), t(kForm, "&Complex"));
 
     f.action("recalcmenu")->trigger();
     f.action("complexmnu")->trigger();
-    f.enter(NamesColumn(QStringLiteral(":/tests/species-names.tsv"), c.code).value(0), QStringLiteral("10"),
+    f.enter(NamesColumn(QStringLiteral(":/tests/species-names.tsv"), Code(c)).value(0), QStringLiteral("10"),
             orvane::testing::kBulbasaurAt10.stats);
     f.typeEfforts({"2", "2", "1", "2", "2"});
     f.click(f.calculate());
-    QCOMPARE(f.messages, QStringList{text(c.effortTooLow)});
+    const QString effortTooLow = t("RequestMessage", kEffortTooLow);
+    QVERIFY2(Translated(c, effortTooLow, kEffortTooLow), qPrintable(effortTooLow));
+    QCOMPARE(f.messages, QStringList{effortTooLow});
 }
 
 // The families a text is drawn from at a font, run by run.
@@ -390,7 +345,7 @@ void LanguageTest::refusalsBreakBetweenWords_data() {
     QTest::addColumn<qreal>("points");
     for (std::size_t i = 0; i < kCases.size(); ++i) {
         for (const qreal points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0, 16.0, 18.0}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(QLatin1String(kCases[i].code)).arg(points)))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(Code(kCases[i])).arg(points)))
                 << static_cast<int>(i) << points;
         }
     }
@@ -407,7 +362,7 @@ void LanguageTest::refusalsBreakBetweenWords() {
     QApplication::setFont(font);
     const Case& c = open();
     f.window->setMessageHandler(&orvane::OrvaneForm::showMessageBox);
-    const QString bulbasaur = NamesColumn(QStringLiteral(":/tests/species-names.tsv"), c.code).value(0);
+    const QString bulbasaur = NamesColumn(QStringLiteral(":/tests/species-names.tsv"), Code(c)).value(0);
     f.action("complexmnu")->trigger();
     const QStringList tooHigh = {"14", "15", "18", "18", "1000"};
     const QStringList tooLow = {"-40000", "15", "18", "18", "14"};

@@ -21,9 +21,9 @@
 #include <utility>
 
 #include "engine/species.h"
+#include "tests/support/testsupport.h"
 #include "ui/formlayout.h"
 #include "ui/language.h"
-#include "window_fixture.h"
 
 using orvane::testing::Indexed;
 using orvane::testing::kBulbasaurAt10;

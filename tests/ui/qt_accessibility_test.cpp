@@ -14,7 +14,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "accessible_probe.h"
+#include "tests/support/testsupport.h"
 
 using namespace orvane::testing;
 

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "engine/request.h"
-#include "window_fixture.h"
+#include "tests/support/testsupport.h"
 
 using orvane::testing::WindowFixture;
 using orvane::testing::WindowState;

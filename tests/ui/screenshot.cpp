@@ -9,37 +9,30 @@
 //   screenshot --check REFERENCE.png    render, and fail unless it equals REFERENCE; on a
 //                                       failure the rendering is saved beside the program
 #include <QApplication>
-#include <QComboBox>
 #include <QImage>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
+#include "tests/support/testsupport.h"
 #include "ui/language.h"
-#include "ui/objectnames.h"
 #include "ui/orvaneform.h"
 
 namespace {
 
 QImage Render() {
-    orvane::OrvaneForm window;
-    window.setMessageHandler(
+    orvane::testing::WindowFixture f;
+    f.window = std::make_unique<orvane::OrvaneForm>();
+    f.window->setMessageHandler(
         [](QWidget*, const QString& message) { std::fprintf(stderr, "refused: %s\n", qPrintable(message)); });
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    f.window->show();
+    if (!QTest::qWaitForWindowExposed(f.window.get())) {
         return {};
     }
-    window.findChild<QComboBox*>(QLatin1String(orvane::objectname::pokemoncmb))->setCurrentIndex(0);
-    QTest::keyClicks(window.findChild<QLineEdit*>(QLatin1String(orvane::objectname::leveltxt)), QStringLiteral("10"));
-    const char* stats[] = {"14", "15", "18", "18", "14"};
-    for (int k = 0; k < 5; ++k) {
-        QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("stattxt(%1)").arg(k)),
-                         QString::fromLatin1(stats[k]));
-    }
-    QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(orvane::objectname::orvanecmd)), Qt::LeftButton);
-    return window.grab().toImage();
+    f.enter(orvane::testing::kBulbasaurAt10);
+    f.click(f.calculate());
+    return f.window->grab().toImage();
 }
 
 }  // namespace

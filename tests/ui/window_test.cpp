@@ -26,11 +26,12 @@
 #endif
 
 #include "engine/species.h"
+#include "tests/support/testsupport.h"
 #include "ui/language.h"
 #include "ui/namesearch.h"
 #include "ui/specieslist.h"
-#include "window_fixture.h"
 
+using orvane::testing::Accessible;
 using orvane::testing::DvRow;
 using orvane::testing::Indexed;
 using orvane::testing::kBulbasaurAt10;
@@ -43,14 +44,6 @@ using orvane::testing::WindowFixture;
 using orvane::testing::WindowState;
 
 namespace {
-
-QAccessibleInterface* Accessible(QObject* object) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (iface == nullptr) {
-        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
-    }
-    return iface;
-}
 
 QString AccessibleName(QObject* object) {
     return Accessible(object)->text(QAccessible::Name);

@@ -13,19 +13,17 @@ window's pixels are the canvas's. Every wait has a deadline; nothing sleeps.
 """
 import io
 import os
-import re
-import subprocess
 import sys
 import tempfile
 import unittest
 import urllib.request
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from testsupport import chromium, first_sentence, serve  # noqa: E402
 
 SERVE, PAGE, SHOTS = sys.argv[1:4]
 os.makedirs(SHOTS, exist_ok=True)
@@ -46,14 +44,7 @@ class Page:
     """One Chromium with the page loaded, in the browser languages given."""
 
     def __init__(self, url, languages, folder):
-        options = Options()
-        options.binary_location = "/usr/bin/chromium"
-        for argument in ("--headless=new", "--no-sandbox", "--window-size=1024,768", "--force-device-scale-factor=1",
-                         "--enable-unsafe-swiftshader", "--no-first-run", f"--user-data-dir={folder}/profile",
-                         f"--lang={languages.split(',')[0]}"):
-            options.add_argument(argument)
-        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver = chromium(f"{folder}/profile", languages)
         self.driver.set_page_load_timeout(LOAD_SECONDS)
         self.driver.set_script_timeout(STEP_SECONDS)
         self.driver.get(url)
@@ -136,13 +127,7 @@ class PageTest(unittest.TestCase):
         os.environ.update(HOME=home, XDG_CONFIG_HOME=f"{home}/config", XDG_CACHE_HOME=f"{home}/cache",
                           XDG_DATA_HOME=f"{home}/data", XDG_RUNTIME_DIR=f"{home}/run", LANGUAGE="en", LC_ALL="C.UTF-8")
         os.makedirs(f"{home}/run", mode=0o700)
-        cls.server = subprocess.Popen([sys.executable, SERVE, PAGE, "0"], stdout=subprocess.PIPE, text=True)
-        line = cls.server.stdout.readline()
-        match = re.search(r"http://127\.0\.0\.1:\d+/", line)
-        if not match:
-            cls.server.kill()
-            raise RuntimeError(f"the serve command did not give its address: {line!r}")
-        cls.url = match.group(0)
+        cls.server, cls.url = serve(SERVE, PAGE)
 
     @classmethod
     def tearDownClass(cls):
@@ -217,13 +202,14 @@ class PageTest(unittest.TestCase):
 
     def test_the_page_speaks_the_first_browser_language_the_program_has(self):
         # The browser's languages in its order, the species' name typed, the
-        # start of what the page says, and the fonts it fetched: Esperanto
+        # start of what the page says (as the language's Qt Linguist file has
+        # it), and the fonts it fetched: Esperanto
         # first, which Orvane has not, then German, which needs no font;
         # Japanese typed in Latin letters; Korean before Japanese.
         for languages, species, said, fonts, shot in (
-                ("eo,de-CH,en", "Bisasam", "DVs für Angriff: 0.", [], "wasm-de.png"),
-                ("ja-JP,en", "fushigidane", "こうげきの個体値：0。", ["orvane-ja.otf"], "wasm-ja.png"),
-                ("ko-KR,ja", "이상해씨", "공격 개체값: 0.", ["orvane-ko.otf"], "wasm-ko.png")):
+                ("eo,de-CH,en", "Bisasam", first_sentence("de"), [], "wasm-de.png"),
+                ("ja-JP,en", "fushigidane", first_sentence("ja"), ["orvane-ja.otf"], "wasm-ja.png"),
+                ("ko-KR,ja", "이상해씨", first_sentence("ko"), ["orvane-ko.otf"], "wasm-ko.png")):
             with self.subTest(languages=languages):
                 page = self.open(languages)
                 page.keys(species)

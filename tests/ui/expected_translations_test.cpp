@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+// SPDX-License-Identifier: MIT
+// The reader of the translations that the window tests expect
+// (Translations, tests/support/testsupport.h): a finished translation is
+// the one expected; a missing, empty, unfinished, vanished or obsolete one,
+// or a source held twice without its comment, is none, so that a test that
+// expects it stops rather than pass.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/support/testsupport.h"
+
+using orvane::testing::LanguageCodes;
+using orvane::testing::Translations;
+
+class ExpectedTranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsWhatTheFileHolds_data();
+    void readsWhatTheFileHolds();
+    void englishIsTheSource();
+    void everyLanguageOfTheBuildHasItsFile();
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+void ExpectedTranslationsTest::initTestCase() {
+    QVERIFY(dir_.isValid());
+    path_ = dir_.filePath(QStringLiteral("orvane_xx.ts"));
+    QFile file(path_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="xx">
+<context>
+    <name>Form</name>
+    <message><source>Finished</source><translation>Fertig</translation></message>
+    <message><source>Unfinished</source><translation type="unfinished">Halb</translation></message>
+    <message><source>Vanished</source><translation type="vanished">Weg</translation></message>
+    <message><source>Obsolete</source><translation type="obsolete">Alt</translation></message>
+    <message><source>Empty</source><translation></translation></message>
+    <message><source>Spaced&amp;</source><translation>mit&#xa0;Raum &amp;</translation></message>
+    <message><source>%1 %2</source><comment>first</comment><translation>%1, %2</translation></message>
+    <message><source>%1 %2</source><comment>second</comment><translation>%2 %1</translation></message>
+</context>
+<context>
+    <name>Other</name>
+    <message><source>Elsewhere</source><translation>Anderswo</translation></message>
+</context>
+</TS>
+)");
+}
+
+void ExpectedTranslationsTest::readsWhatTheFileHolds_data() {
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("comment");   // null: none given
+    QTest::addColumn<QString>("expected");  // null: none
+    const auto row = [](const char* name, const char* context, const char* source, const char* comment,
+                        const char* expected) {
+        QTest::newRow(name) << QString::fromUtf8(context) << QString::fromUtf8(source) << QString::fromUtf8(comment)
+                            << QString::fromUtf8(expected);
+    };
+    row("finished", "Form", "Finished", nullptr, "Fertig");
+    row("entities as the file writes them", "Form", "Spaced&", nullptr, "mit\u00a0Raum &");
+    row("in its own context", "Other", "Elsewhere", nullptr, "Anderswo");
+    row("by its comment", "Form", "%1 %2", "second", "%2 %1");
+    row("unfinished", "Form", "Unfinished", nullptr, nullptr);
+    row("vanished", "Form", "Vanished", nullptr, nullptr);
+    row("obsolete", "Form", "Obsolete", nullptr, nullptr);
+    row("empty", "Form", "Empty", nullptr, nullptr);
+    row("missing", "Form", "Missing", nullptr, nullptr);
+    row("in another context", "Form", "Elsewhere", nullptr, nullptr);
+    row("twice without the comment", "Form", "%1 %2", nullptr, nullptr);
+    row("another comment", "Form", "%1 %2", "third", nullptr);
+}
+
+void ExpectedTranslationsTest::readsWhatTheFileHolds() {
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, comment);
+    QFETCH(QString, expected);
+    const Translations translations = Translations::FromFile(path_);
+    QString fault;
+    const QByteArray commentUtf8 = comment.toUtf8();
+    const std::optional<QString> found = translations.find(
+        qPrintable(context), source.toUtf8().constData(), comment.isNull() ? nullptr : commentUtf8.constData(), &fault);
+    if (expected.isNull()) {
+        QVERIFY2(!found.has_value(), qPrintable(found.value_or(QString())));
+        QVERIFY2(fault.contains(source) && fault.contains(QLatin1String("orvane_xx.ts")), qPrintable(fault));
+    } else {
+        QVERIFY2(found.has_value(), qPrintable(fault));
+        QCOMPARE(*found, expected);
+    }
+}
+
+void ExpectedTranslationsTest::englishIsTheSource() {
+    QCOMPARE(Translations(QStringLiteral("en"))("Form", "Missing"), QStringLiteral("Missing"));
+}
+
+// The build names a Qt Linguist file for every language but English, each
+// with the window's captions, which no language writes as English does.
+void ExpectedTranslationsTest::everyLanguageOfTheBuildHasItsFile() {
+    for (const QString& code : LanguageCodes().mid(1)) {
+        const QString calculate = Translations(code)("orvane::OrvaneForm", "Calculate DV");
+        QVERIFY2(!calculate.isEmpty() && calculate != QLatin1String("Calculate DV"), qPrintable(code));
+    }
+}
+
+QTEST_GUILESS_MAIN(ExpectedTranslationsTest)
+#include "expected_translations_test.moc"
