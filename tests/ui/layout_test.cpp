@@ -21,8 +21,12 @@
 #include <utility>
 
 #include "engine/species.h"
-#include "ui/formlayout.h"
+#include "ui/captionlabel.h"
+#include "ui/commandbutton.h"
 #include "ui/language.h"
+#include "ui/specieslist.h"
+#include "ui/textbox.h"
+#include "ui/twiplayout.h"
 #include "window_fixture.h"
 
 using orvane::testing::Indexed;
@@ -899,9 +903,9 @@ void LayoutTest::labelsGrowToTheirSizeHint() {
         picture.fill(Qt::black);
         label->setPixmap(picture);
     }
-    orvane::layout::FormLayout layout;
-    layout.add(label, orvane::layout::Box{15, 15, 15, 15}, orvane::layout::Fit::Caption);
-    layout.apply(orvane::layout::TwipScale());
+    orvane::layout::TwipLayout layout(0, 0, &parent);
+    layout.add(label, orvane::layout::Box{15, 15, 15, 15}, orvane::layout::Growth::Right);
+    layout.place(orvane::layout::TwipScale());
     QCOMPARE(label->size(), label->sizeHint());
 }
 
@@ -910,11 +914,12 @@ void LayoutTest::labelsGrowToTheirSizeHint() {
 void LayoutTest::controlsOnePixelTooSmallGrow() {
     useDesignFont();
     using orvane::layout::Box;
-    using orvane::layout::Fit;
+    using orvane::layout::Growth;
     QWidget parent;
     auto* label = new QLabel(QStringLiteral("Special Defense"), &parent);
-    auto* box = new QLineEdit(&parent);
-    auto* list = new QComboBox(&parent);
+    auto* box = new orvane::TextBox(&parent);
+    box->setWidestText(QStringLiteral("65025"));
+    auto* list = new orvane::SpeciesList(&parent);
     const QString widest = QStringLiteral("Nidoran Female");
     list->addItems({QStringLiteral("Mew"), widest});
     list->setCurrentIndex(1);
@@ -928,12 +933,12 @@ void LayoutTest::controlsOnePixelTooSmallGrow() {
     for (list->resize(listWidth, 21); NameRoom(list) < TextWidth(list, widest); list->resize(++listWidth, 21)) {
     }
 
-    orvane::layout::FormLayout layout;
+    orvane::layout::TwipLayout layout(0, 0, &parent);
     const auto oneShort = [](int pixels, int height) { return Box{15, 15, (pixels - 1) * 15, height * 15}; };
-    layout.add(label, oneShort(labelWidth, 17), Fit::Caption);
-    layout.add(box, oneShort(boxWidth, 19), Fit::Texts, {QStringLiteral("65025")});
-    layout.add(list, oneShort(listWidth, 21), Fit::Items, {QStringLiteral("Mew"), widest});
-    layout.apply(orvane::layout::TwipScale());
+    layout.add(label, oneShort(labelWidth, 17), Growth::Right);
+    layout.add(box, oneShort(boxWidth, 19), Growth::Right);
+    layout.add(list, oneShort(listWidth, 21), Growth::Right);
+    layout.place(orvane::layout::TwipScale());
     QVERIFY2(label->width() >= labelWidth, qPrintable(QString::number(label->width())));
     QVERIFY2(ShowsWhole(box, QStringLiteral("65025")), qPrintable(QString::number(box->width())));
     QVERIFY2(NameRoom(list) >= TextWidth(list, widest), qPrintable(QString::number(list->width())));
@@ -969,28 +974,29 @@ void LayoutTest::columnsMoveByWhatIsNeeded() {
     QFETCH(bool, buttonGrows);
     useDesignFont();
     using orvane::layout::Box;
-    using orvane::layout::Fit;
+    using orvane::layout::Growth;
     QWidget parent;
     auto* label = new QLabel(QStringLiteral("Special Defense"), &parent);
     auto* below = new QLabel(QStringLiteral("Speed"), &parent);  // the label's column, another row
     auto* box = new QLineEdit(&parent);
     auto* heading = new QLabel(QStringLiteral("Ability Value"), &parent);  // the box's column, another row
     auto* far = new QLabel(QStringLiteral("0"), &parent);                  // further right, in another row
-    auto* button = new QPushButton(caption, &parent);
+    auto* button = new orvane::CommandButton(&parent);
+    button->setText(caption);
     const int captionWidth = label->sizeHint().width();
 
     // In pixels at the design scale: the label's box is 10 wide at 1, its
     // caption ends at 1 + captionWidth.
     const int boxLeft = 1 + captionWidth + 3 + room;
     constexpr int kButtonLeft = 300;
-    orvane::layout::FormLayout layout((kButtonLeft + 65 + 3) * 15, 3195);
-    layout.add(label, {15, 15, 150, 255}, Fit::Caption);
-    layout.add(below, {15, 600, 150, 255}, Fit::Caption);
-    layout.add(box, {boxLeft * 15, 15, 615, 285}, Fit::Box);
-    layout.add(heading, {boxLeft * 15, 600, 975, 255}, Fit::Caption);
-    layout.add(far, {200 * 15, 1200, 255, 255}, Fit::Caption);
-    layout.add(button, {kButtonLeft * 15, 1200, 975, 375}, Fit::ButtonCaption);
-    const QSize client = layout.apply(orvane::layout::TwipScale());
+    orvane::layout::TwipLayout layout((kButtonLeft + 65 + 3) * 15, 3195, &parent);
+    layout.add(label, {15, 15, 150, 255}, Growth::Right);
+    layout.add(below, {15, 600, 150, 255}, Growth::Right);
+    layout.add(box, {boxLeft * 15, 15, 615, 285}, Growth::None);
+    layout.add(heading, {boxLeft * 15, 600, 975, 255}, Growth::Right);
+    layout.add(far, {200 * 15, 1200, 255, 255}, Growth::Right);
+    layout.add(button, {kButtonLeft * 15, 1200, 975, 375}, Growth::RightWhenCut);
+    const QSize client = layout.place(orvane::layout::TwipScale());
 
     QCOMPARE(label->geometry(), QRect(1, 1, captionWidth, 17));
     QCOMPARE(below->pos(), QPoint(1, 40));
@@ -1010,19 +1016,21 @@ void LayoutTest::columnsMoveByWhatIsNeeded() {
 // room that its box leaves around the design's.
 void LayoutTest::designCaptionsKeepTheirRoom() {
     using orvane::layout::Box;
-    using orvane::layout::Fit;
+    using orvane::layout::Growth;
     QWidget parent;
-    auto* label = new QLabel(QStringLiteral("Spezialverteidigung"), &parent);
+    auto* label = new orvane::CaptionLabel(&parent);
+    label->setText(QStringLiteral("Spezialverteidigung"));
     auto* box = new QLineEdit(&parent);
-    auto* button = new QPushButton(QStringLiteral("Zurücksetzen"), &parent);
+    auto* button = new orvane::CommandButton(&parent);
+    button->setText(QStringLiteral("Zurücksetzen"));
     QLabel english(QStringLiteral("Special Defense"));
     const int room = 7;
     const int boxLeft = 1 + english.sizeHint().width() + room;
-    orvane::layout::FormLayout layout(9900, 3195);
-    layout.add(label, {15, 15, 150, 255}, Fit::Caption, {QStringLiteral("Attack"), QStringLiteral("Special Defense")});
-    layout.add(box, {boxLeft * 15, 15, 615, 285}, Fit::Box);
-    layout.add(button, {15, 600, 975, 375}, Fit::ButtonCaption, {QStringLiteral("Reset")});
-    layout.apply(orvane::layout::TwipScale());
+    orvane::layout::TwipLayout layout(9900, 3195, &parent);
+    layout.add(label, {15, 15, 150, 255}, Growth::Right, {QStringLiteral("Attack"), QStringLiteral("Special Defense")});
+    layout.add(box, {boxLeft * 15, 15, 615, 285}, Growth::None);
+    layout.add(button, {15, 600, 975, 375}, Growth::RightWhenCut, {QStringLiteral("Reset")});
+    layout.place(orvane::layout::TwipScale());
 
     QCOMPARE(box->x() - (label->x() + label->sizeHint().width()), room);
     QCOMPARE(box->x(), boxLeft + label->sizeHint().width() - english.sizeHint().width());
