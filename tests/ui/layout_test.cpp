@@ -91,6 +91,7 @@ private slots:
     void speciesListIsAsWideAsItsNames();
     void speciesPopupShowsEveryNameWhole_data();
     void speciesPopupShowsEveryNameWhole();
+    void speciesPopupShowsEveryNameWholeBesideANarrowBox();
     void speciesPopupOpensAtTheBox_data();
     void speciesPopupOpensAtTheBox();
     void speciesPopupShowsItScrolls_data();
@@ -102,6 +103,8 @@ private slots:
     void columnsMoveByWhatIsNeeded_data();
     void columnsMoveByWhatIsNeeded();
     void designCaptionsKeepTheirRoom();
+    void designCaptionsKeepTheirRoomAtEveryFont();
+    void aDeletedControlLeavesTheLayout();
     void scaleFitsTheRoom();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
@@ -709,6 +712,31 @@ void LayoutTest::speciesPopupShowsEveryNameWhole() {
              qPrintable(clipped.join(QStringLiteral(", ")) + QStringLiteral(" of %1").arg(view->viewport()->width())));
 }
 
+// The open list is as wide as its names need, whatever the width of the
+// closed list it opens from (here far narrower than its names).
+void LayoutTest::speciesPopupShowsEveryNameWholeBesideANarrowBox() {
+    QWidget window;
+    auto* list = new orvane::SpeciesList(&window);
+    list->showSpecies(orvane::Language::German);
+    list->setGeometry(10, 10, 60, 21);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    QStringList clipped;
+    for (int i = 0; i < list->count(); ++i) {
+        const int needed = view->sizeHintForIndex(view->model()->index(i, 0)).width();
+        if (needed > view->viewport()->width()) {
+            clipped << QStringLiteral("%1 needs %2").arg(list->itemText(i)).arg(needed);
+        }
+    }
+    list->hidePopup();
+    QVERIFY2(clipped.isEmpty(),
+             qPrintable(clipped.join(QStringLiteral(", ")) + QStringLiteral(" of %1").arg(view->viewport()->width())));
+}
+
 void LayoutTest::speciesPopupOpensAtTheBox_data() {
     QTest::addColumn<QString>("chosen");  // none when empty
     QTest::addColumn<bool>("roomBelow");  // for the open list below the box
@@ -1037,6 +1065,58 @@ void LayoutTest::designCaptionsKeepTheirRoom() {
     const QFontMetricsF metrics(button->font());
     QCOMPARE(button->width(), qCeil(metrics.horizontalAdvance(button->text())) + 65 -
                                   qCeil(metrics.horizontalAdvance(QStringLiteral("Reset"))));
+}
+
+// The room that a label keeps for the design's captions follows its font:
+// placed again at another font, it is the room of the captions at that one.
+void LayoutTest::designCaptionsKeepTheirRoomAtEveryFont() {
+    using orvane::layout::Growth;
+    QWidget parent;
+    auto* label = new orvane::CaptionLabel(&parent);
+    label->setText(QStringLiteral("Spezialverteidigung"));
+    auto* box = new QLineEdit(&parent);
+    QLabel english(QStringLiteral("Special Defense"));
+    orvane::layout::TwipLayout layout(9900, 3195, &parent);
+    layout.add(label, {15, 15, 150, 255}, Growth::Right, {QStringLiteral("Attack"), QStringLiteral("Special Defense")});
+    layout.add(box, {3000, 15, 615, 285}, Growth::None);
+    for (const int pixels : {12, 24, 12}) {
+        QFont font = defaultFont_;
+        font.setPixelSize(pixels);
+        parent.setFont(font);
+        english.setFont(font);
+        layout.place(orvane::layout::TwipScale());
+        // The box is at 200 pixels in the design: the label keeps from it the
+        // room that the English caption has there, or the narrowest gap.
+        const int wide = label->sizeHint().width();
+        const int designRoom = 200 - 1 - english.sizeHint().width();
+        QCOMPARE(box->x() - (label->x() + wide), std::max({3, 200 - 1 - wide, designRoom}));
+    }
+}
+
+// A control deleted while in the layout leaves it, and one grown like it
+// keeps its own box from then on; the others are placed as before.
+void LayoutTest::aDeletedControlLeavesTheLayout() {
+    using orvane::layout::Growth;
+    useDesignFont();
+    QWidget parent;
+    auto* model = new QLabel(QStringLiteral("Special Defense"), &parent);
+    auto* alike = new QLabel(QStringLiteral("0"), &parent);
+    auto* other = new QLabel(QStringLiteral("Speed"), &parent);
+    orvane::layout::TwipLayout layout(9900, 3195, &parent);
+    layout.add(model, {15, 15, 150, 255}, Growth::Right);
+    layout.add(alike, {15, 600, 150, 255}, Growth::LikeModel, {}, model);
+    layout.add(other, {15, 1200, 150, 255}, Growth::Right);
+    layout.place(orvane::layout::TwipScale());
+    QCOMPARE(alike->width(), model->width());
+    QCOMPARE(layout.count(), 3);
+
+    delete model;
+    QCOMPARE(layout.count(), 2);
+    layout.place(orvane::layout::TwipScale());
+    QCOMPARE(alike->geometry(), QRect(1, 40, 10, 17));
+    QCOMPARE(other->geometry(), QRect(1, 80, other->sizeHint().width(), 17));
+    layout.activate();
+    QCOMPARE(parent.size(), QSize(660, 213));
 }
 
 // The scale for a font of 24 pixels, capped by the width or by the height
