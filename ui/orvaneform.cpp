@@ -225,8 +225,6 @@ void OrvaneForm::placeControls() {
         client->setFont(smaller);
         size = layout_->place(layout::TwipScale::shrunkTo(client->font()), room);
     }
-    // The client area takes the size its controls need (its layout's) now.
-    layout_->activate();
     // A maximised window keeps the size the compositor gave it.
     if (!isMaximized() && !isFullScreen()) {
         adjustSize();

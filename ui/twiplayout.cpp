@@ -249,12 +249,14 @@ QSize TwipLayout::place(const TwipScale& largest, const QSize& room) {
     const Arrangement arrangement = arrange(scale, needs);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         entries_[i].placed = arrangement.geometries[i];
-        if (QWidget* widget = entries_[i].item->widget()) {
-            widget->setGeometry(entries_[i].placed);
-        }
     }
     client_ = arrangement.client;
+    // The client area takes its size and the controls their places now,
+    // not once the toolkit gets round to it.
     invalidate();
+    if (!activate()) {
+        setGeometry(QRect(QPoint(), client_));
+    }
     return client_;
 }
 
