@@ -131,7 +131,9 @@ enum class Growth {
 // The controls of a client area in their boxes. The layout measures its
 // controls and places them when asked to, at a scale (place()): when the form
 // is made and when its font changes; the geometry the toolkit gives it (as the
-// client area is shown or resized) keeps each control where it was placed. A
+// client area is shown or resized) keeps each control where it was placed,
+// and a control whose need changes in between (a caption other than those it
+// says it shows) is measured again at the next placement, not before. A
 // control that would come closer than kNarrowestGap (or its captions' room)
 // to one right of it in its rows moves that one's column (the controls
 // sharing its left edge in the design), and every column right of it,
