@@ -25,12 +25,14 @@
 #include "engine/request.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/announcer.h"
+#include "ui/captionlabel.h"
 #include "ui/commandbutton.h"
 #include "ui/language.h"
 #include "ui/objectnames.h"
 #include "ui/optionbutton.h"
 #include "ui/platformwindow.h"
 #include "ui/specieslist.h"
+#include "ui/textbox.h"
 #include "ui/wholeitemsmenu.h"
 #include "ui/windowicon.h"
 
@@ -47,10 +49,11 @@ QString StatName(int stat) {
     return i18n::Translated("Stat", kStatNames[static_cast<std::size_t>(stat)]);
 }
 
-// A box that takes a number: an input method offers digits first (a
-// Japanese one still types them full-width in its usual mode, which the
-// engine reads as plain digits).
-void TakesNumbers(QLineEdit* box) {
+// A box that takes a number, as wide as `widest` needs: an input method
+// offers digits first (a Japanese one still types them full-width in its
+// usual mode, which the engine reads as plain digits).
+void TakesNumbers(TextBox* box, const char* widest) {
+    box->setWidestText(QLatin1String(widest));
     box->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
 }
 
@@ -62,11 +65,11 @@ const char* const kWidestEffort = "65025";
 }  // namespace
 
 template <typename Widget>
-Widget* OrvaneForm::make(QWidget* parent, const QString& objectName, const layout::Box& box, layout::Fit fit,
+Widget* OrvaneForm::make(QWidget* parent, const QString& objectName, const layout::Box& box, layout::Growth growth,
                          const QStringList& captions, QWidget* model) {
     auto* widget = new Widget(parent);
     widget->setObjectName(objectName);
-    layout_.add(widget, box, fit, captions, model);
+    layout_->add(widget, box, growth, captions, model);
     return widget;
 }
 
@@ -84,7 +87,7 @@ QString OrvaneForm::AbilityColumn() {
 
 QLabel* OrvaneForm::makeLabel(QWidget* parent, const QString& objectName, const QString& caption,
                               const layout::Box& box, const QStringList& designCaptions) {
-    auto* label = make<QLabel>(parent, objectName, box, layout::Fit::Caption, designCaptions);
+    auto* label = make<CaptionLabel>(parent, objectName, box, layout::Growth::Right, designCaptions);
     label->setText(caption);
     return label;
 }
@@ -104,6 +107,7 @@ OrvaneForm::OrvaneForm(QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName(Named(objectname::client));
     setCentralWidget(client);
+    layout_ = new layout::TwipLayout(layout::kClientWidth, layout::kClientHeight, client);
     buildControls(client);
     buildMenu();
     setFocusOrder();
@@ -119,32 +123,34 @@ void OrvaneForm::buildControls(QWidget* client) {
     using namespace layout;
     // Controls are placed once all exist (placeControls), in the order made here.
     pokemonlbl_ = makeLabel(client, Named(objectname::pokemonlbl), tr("Pokemon"), kPokemonLabel);
-    pokemoncmb_ = make<SpeciesList>(client, Named(objectname::pokemoncmb), kPokemonList, Fit::Items,
-                                    SpeciesList::Names(i18n::Current()));
+    pokemoncmb_ = make<SpeciesList>(client, Named(objectname::pokemoncmb), kPokemonList, Growth::Right);
     pokemonlbl_->setBuddy(pokemoncmb_);
+    // Its names are there before it is measured: it is as wide as they need.
+    pokemoncmb_->showSpecies(i18n::Current());
 
     levellbl_ = makeLabel(client, Named(objectname::levellbl), tr("Level"), kLevelLabel);
-    leveltxt_ = make<QLineEdit>(client, Named(objectname::leveltxt), kLevelText, Fit::Texts, {kWidestLevel});
+    leveltxt_ = make<TextBox>(client, Named(objectname::leveltxt), kLevelText, Growth::Right);
     levellbl_->setBuddy(leveltxt_);
-    TakesNumbers(leveltxt_);
+    TakesNumbers(leveltxt_, kWidestLevel);
 
     const std::array<QString, 2> optionCaptions = {tr("Wild"), tr("Fully Trained")};
     std::array<OptionButton*, 2> options{};
     for (std::size_t i = 0; i < options.size(); ++i) {
         options[i] =
-            make<OptionButton>(client, Indexed(objectname::Option1, static_cast<int>(i)), kOptions[i], Fit::Caption);
+            make<OptionButton>(client, Indexed(objectname::Option1, static_cast<int>(i)), kOptions[i], Growth::Right);
         options[i]->setText(optionCaptions[i]);
         Option1_[i] = options[i];
     }
     options[0]->setPartner(options[1]);
     options[1]->setPartner(options[0]);
 
-    orvanecmd_ = make<CommandButton>(client, Named(objectname::orvanecmd), kCalculateButton, Fit::LeftToCaptions,
-                                     {CalculateCaption(), RecalculateCaption()});
+    // It keeps its right edge and its size whichever of its captions it shows.
+    orvanecmd_ = make<CommandButton>(client, Named(objectname::orvanecmd), kCalculateButton, Growth::Left);
+    orvanecmd_->setCaptions({CalculateCaption(), RecalculateCaption()});
     orvanecmd_->setText(CalculateCaption());
     // Its caption keeps, in every language, the room that the English one has in its box.
     static const char* const kReset = QT_TRANSLATE_NOOP("orvane::OrvaneForm", "Reset");
-    resetcmd_ = make<CommandButton>(client, Named(objectname::resetcmd), kResetButton, Fit::ButtonCaption,
+    resetcmd_ = make<CommandButton>(client, Named(objectname::resetcmd), kResetButton, Growth::RightWhenCut,
                                     {QLatin1String(kReset)});
     resetcmd_->setText(tr(kReset));
     connect(orvanecmd_, &QPushButton::clicked, this, &OrvaneForm::calculateClicked);
@@ -166,26 +172,24 @@ void OrvaneForm::buildControls(QWidget* client) {
         // Each caption keeps from its box the room that the widest English one has.
         statlbl_[k] =
             makeLabel(client, Indexed(objectname::statlbl, stat), statName, StatLabelBox(stat), englishStatNames);
-        stattxt_[k] =
-            make<QLineEdit>(client, Indexed(objectname::stattxt, stat), StatTextBox(stat), Fit::Texts, {kWidestStat});
+        stattxt_[k] = make<TextBox>(client, Indexed(objectname::stattxt, stat), StatTextBox(stat), Growth::Right);
         // Screen readers name a box after the label it is the buddy of, the
         // row; the column is in the box's own name and description.
         stattxt_[k]->setAccessibleName(
             tr("%1 %2", "a box's name: its row, then its column").arg(statName, abilityColumn));
         statlbl_[k]->setBuddy(stattxt_[k]);
-        TakesNumbers(stattxt_[k]);
-        efforttxt_[k] = make<QLineEdit>(client, Indexed(objectname::efforttxt, stat), EffortTextBox(stat), Fit::Texts,
-                                        {kWidestEffort});
+        TakesNumbers(stattxt_[k], kWidestStat);
+        efforttxt_[k] = make<TextBox>(client, Indexed(objectname::efforttxt, stat), EffortTextBox(stat), Growth::Right);
         efforttxt_[k]->setAccessibleName(
             tr("%1 %2", "a box's name: its row, then its column").arg(statName, effortColumn));
         efforttxt_[k]->setEnabled(false);
-        TakesNumbers(efforttxt_[k]);
+        TakesNumbers(efforttxt_[k], kWidestEffort);
         for (int dv = 0; dv < kDvCount; ++dv) {
             const auto d = static_cast<std::size_t>(dv);
             // Every row shows the same sixteen numbers: they are measured in the first row only.
             auto* label =
                 make<QLabel>(client, Indexed(objectname::kDvLabelRows[k], dv), DvLabelBox(stat, dv),
-                             stat == 0 ? Fit::Caption : Fit::SizeOfModel, {}, stat == 0 ? nullptr : dvLabels_[0][d]);
+                             stat == 0 ? Growth::Right : Growth::LikeModel, {}, stat == 0 ? nullptr : dvLabels_[0][d]);
             label->setText(QString::number(dv));
             label->setAccessibleName(tr("%1 DV %2", "a DV label's name: its row, then the DV").arg(statName).arg(dv));
             label->setVisible(false);
@@ -213,15 +217,14 @@ void OrvaneForm::placeControls() {
         client->setFont(QFont());  // the window's font again
     }
     const QSize room = roomForClient();
-    QSize size = layout_.apply(layout::TwipScale(font()), room);
+    QSize size = layout_->place(layout::TwipScale(font()), room);
     for (int pixels = QFontInfo(font()).pixelSize() - 1;
          (size.width() > room.width() || size.height() > room.height()) && pixels >= kSmallestFontPixels; --pixels) {
         QFont smaller;
         smaller.setPixelSize(pixels);
         client->setFont(smaller);
-        size = layout_.apply(layout::TwipScale::shrunkTo(client->font()), room);
+        size = layout_->place(layout::TwipScale::shrunkTo(client->font()), room);
     }
-    client->setFixedSize(size);
     // A maximised window keeps the size the compositor gave it.
     if (!isMaximized() && !isFullScreen()) {
         adjustSize();
@@ -308,7 +311,6 @@ void OrvaneForm::setFocusOrder() {
 
 void OrvaneForm::loadSteps() {
     centreOnScreen();
-    pokemoncmb_->showSpecies(i18n::Current());
     pokemoncmb_->setCurrentIndex(-1);
     SimpleBoolean_ = true;
     Option1_[0]->setChecked(true);

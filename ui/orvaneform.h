@@ -12,7 +12,7 @@
 
 #include "engine/dvpossibilities.h"
 #include "engine/stats.h"
-#include "ui/formlayout.h"
+#include "ui/twiplayout.h"
 
 class QAction;
 class QComboBox;
@@ -25,7 +25,9 @@ class QRadioButton;
 namespace orvane {
 
 class Announcer;
+class CommandButton;
 class SpeciesList;
+class TextBox;
 
 class OrvaneForm : public QMainWindow {
     Q_OBJECT
@@ -49,8 +51,9 @@ protected:
 
 private:
     template <typename Widget>
-    Widget* make(QWidget* parent, const QString& objectName, const layout::Box& box, layout::Fit fit = layout::Fit::Box,
-                 const QStringList& captions = {}, QWidget* model = nullptr);
+    Widget* make(QWidget* parent, const QString& objectName, const layout::Box& box,
+                 layout::Growth growth = layout::Growth::None, const QStringList& captions = {},
+                 QWidget* model = nullptr);
     QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& caption, const layout::Box& box,
                       const QStringList& designCaptions = {});
     static QString CalculateCaption();
@@ -82,14 +85,14 @@ private:
     QLabel* pokemonlbl_ = nullptr;
     SpeciesList* pokemoncmb_ = nullptr;
     QLabel* levellbl_ = nullptr;
-    QLineEdit* leveltxt_ = nullptr;
+    TextBox* leveltxt_ = nullptr;
     std::array<QRadioButton*, 2> Option1_{};
-    QPushButton* orvanecmd_ = nullptr;
-    QPushButton* resetcmd_ = nullptr;
+    CommandButton* orvanecmd_ = nullptr;
+    CommandButton* resetcmd_ = nullptr;
     QLabel* dvlbl_ = nullptr;
     std::array<QLabel*, kStatCount + 2> statlbl_{};  // five row names, then the two column headings
-    std::array<QLineEdit*, kStatCount> stattxt_{};
-    std::array<QLineEdit*, kStatCount> efforttxt_{};
+    std::array<TextBox*, kStatCount> stattxt_{};
+    std::array<TextBox*, kStatCount> efforttxt_{};
     std::array<std::array<QLabel*, kDvCount>, kStatCount> dvLabels_{};  // attackdv ... speeddv
 
     QMenu* optionsmnu_ = nullptr;
@@ -102,7 +105,7 @@ private:
     bool Recalculate_ = false;
     std::string Pokemon_;
 
-    layout::FormLayout layout_{layout::kClientWidth, layout::kClientHeight};
+    layout::TwipLayout* layout_ = nullptr;  // the client area's
     Announcer* announcer_ = nullptr;
     MessageHandler messageHandler_;
 };

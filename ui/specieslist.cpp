@@ -7,16 +7,20 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontInfo>
+#include <QHash>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -81,6 +85,66 @@ QString Printable(const QString& text) {
     return printable;
 }
 
+// The widest of the texts' bounding widths at the font, as
+// QFontMetrics::boundingRect gives them, which is how the toolkit's list
+// sizes itself to its items. Measuring a text shapes it, which for the 251
+// names costs more than the rest of the window's layout, so the texts are
+// measured from the widest down by a bound that needs no shaping: a text of
+// letters is no wider than its letters' advances less the first one's left
+// and the last one's right side bearing, but for kerning and rounding, which
+// add less than half an em (a third at most in Debian's fonts); measuring
+// stops where the next text's bound, with that margin, falls short of the
+// widest measured. A text with another character (a space, a digit, a sign),
+// which the text may draw in another font than the character alone, and
+// every text at a font that spaces or capitalizes its letters, is measured.
+int WidestBoundingWidth(const QFont& font, const QStringList& texts) {
+    const QFontMetrics exact(font);
+    const QFontMetricsF metrics(font);
+    const bool plain =
+        font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase;
+    // The texts share most of their letters: each letter's metrics are looked up once.
+    QHash<QChar, qreal> advances;
+    QHash<QChar, qreal> leftBearings;
+    QHash<QChar, qreal> rightBearings;
+    const auto cached = [](QHash<QChar, qreal>& cache, QChar c, const auto& measure) {
+        auto known = cache.constFind(c);
+        if (known == cache.cend()) {
+            known = cache.insert(c, measure(c));
+        }
+        return *known;
+    };
+    const auto advance = [&](QChar c) { return metrics.horizontalAdvance(c); };
+    const auto leftBearing = [&](QChar c) { return metrics.leftBearing(c); };
+    const auto rightBearing = [&](QChar c) { return metrics.rightBearing(c); };
+    struct Candidate {
+        qreal bound;
+        const QString* text;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts) {
+        qreal bound = std::numeric_limits<qreal>::infinity();
+        if (plain && !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) {
+            bound = -cached(leftBearings, text.front(), leftBearing) - cached(rightBearings, text.back(), rightBearing);
+            for (const QChar c : text) {
+                bound += cached(advances, c, advance);
+            }
+        }
+        candidates.push_back({bound, &text});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
+    const qreal margin = 1 + QFontInfo(font).pixelSize() / 2.0;
+    int widest = 0;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.bound + margin < widest) {
+            break;
+        }
+        widest = std::max(widest, exact.boundingRect(*candidate.text).width());
+    }
+    return widest;
+}
+
 }  // namespace
 
 SpeciesList::SpeciesList(QWidget* parent) : QComboBox(parent), clock_(&SteadyMilliseconds) {
@@ -113,7 +177,40 @@ void SpeciesList::usePlainList() {
 
 void SpeciesList::showPopup() {
     usePlainList();
+    fitOpenList();
     QComboBox::showPopup();
+}
+
+// The open list is as wide as its widest item as the style draws it there:
+// its view's widest row, with the view's frame and its vertical scroll bar,
+// left of which the names stand. Measured as it opens, at the font and in
+// the style it opens in.
+void SpeciesList::fitOpenList() {
+    QAbstractItemView* list = view();
+    const int scrollBar =
+        list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+            ? 0
+            : list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
+}
+
+QSize SpeciesList::sizeHint() const {
+    QStringList names;
+    names.reserve(count());
+    for (int i = 0; i < count(); ++i) {
+        names.append(itemText(i));
+    }
+    const QFontMetrics metrics = fontMetrics();
+    constexpr int kFrame = 2;
+    const int lineHeight = metrics.height() + 2 * kFrame;
+    if (names.isEmpty()) {
+        return {0, lineHeight};
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    const QSize contents(WidestBoundingWidth(font(), names), metrics.height());
+    return {style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this).width(), lineHeight};
 }
 
 void SpeciesList::setClock(Clock clock) {

@@ -32,6 +32,10 @@ namespace orvane {
 // is a plain list below the box (above without room), maxVisibleItems() tall,
 // with a vertical scroll bar within the width that shows every name whole, in
 // every style: Fusion's menu over the box would be as tall as the screen.
+// Closed, it asks for the size that shows its widest name whole, as wide as
+// the toolkit's own list that sizes itself to its items (AdjustToContents)
+// and as tall as the chosen name's line within a frame of two pixels above
+// and below.
 class SpeciesList final : public QComboBox {
 public:
     // Milliseconds of a steady clock: the pauses between keys are measured on it.
@@ -59,6 +63,7 @@ public:
     [[nodiscard]] std::string chosenSpecies() const;
 
     void showPopup() override;
+    [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
@@ -74,6 +79,7 @@ private:
     [[nodiscard]] bool startsWith(int index, const QString& folded) const;
     void search(const QString& text);
     void usePlainList();
+    void fitOpenList();
     void compose(const QString& preedit, int cursor);
     [[nodiscard]] QRect textField() const;
     [[nodiscard]] QString shownPreedit() const;

@@ -22,10 +22,15 @@
 
 #include "engine/species.h"
 #include "tests/support/testsupport.h"
-#include "ui/formlayout.h"
+#include "ui/captionlabel.h"
+#include "ui/commandbutton.h"
 #include "ui/language.h"
+#include "ui/specieslist.h"
+#include "ui/textbox.h"
+#include "ui/twiplayout.h"
 
 using orvane::testing::Indexed;
+using orvane::testing::LanguageCodes;
 using orvane::testing::kBulbasaurAt10;
 using orvane::testing::kBulbasaurAt10Wild;
 using orvane::testing::kDvArrays;
@@ -47,13 +52,6 @@ const char* const kCompositorPlaces = "on Wayland the compositor places the wind
 // The languages, by their codes, as rows of a test's data.
 void AddLanguageColumn() {
     QTest::addColumn<QString>("language");
-}
-QStringList LanguageCodes() {
-    QStringList codes;
-    for (const std::string_view code : orvane::kLanguageCodes) {
-        codes << QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-    }
-    return codes;
 }
 
 }  // namespace
@@ -87,6 +85,7 @@ private slots:
     void speciesListIsAsWideAsItsNames();
     void speciesPopupShowsEveryNameWhole_data();
     void speciesPopupShowsEveryNameWhole();
+    void speciesPopupShowsEveryNameWholeBesideANarrowBox();
     void speciesPopupOpensAtTheBox_data();
     void speciesPopupOpensAtTheBox();
     void speciesPopupShowsItScrolls_data();
@@ -98,6 +97,8 @@ private slots:
     void columnsMoveByWhatIsNeeded_data();
     void columnsMoveByWhatIsNeeded();
     void designCaptionsKeepTheirRoom();
+    void designCaptionsKeepTheirRoomAtEveryFont();
+    void aDeletedControlLeavesTheLayout();
     void scaleFitsTheRoom();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
@@ -705,6 +706,31 @@ void LayoutTest::speciesPopupShowsEveryNameWhole() {
              qPrintable(clipped.join(QStringLiteral(", ")) + QStringLiteral(" of %1").arg(view->viewport()->width())));
 }
 
+// The open list is as wide as its names need, whatever the width of the
+// closed list it opens from (here far narrower than its names).
+void LayoutTest::speciesPopupShowsEveryNameWholeBesideANarrowBox() {
+    QWidget window;
+    auto* list = new orvane::SpeciesList(&window);
+    list->showSpecies(orvane::Language::German);
+    list->setGeometry(10, 10, 60, 21);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    QStringList clipped;
+    for (int i = 0; i < list->count(); ++i) {
+        const int needed = view->sizeHintForIndex(view->model()->index(i, 0)).width();
+        if (needed > view->viewport()->width()) {
+            clipped << QStringLiteral("%1 needs %2").arg(list->itemText(i)).arg(needed);
+        }
+    }
+    list->hidePopup();
+    QVERIFY2(clipped.isEmpty(),
+             qPrintable(clipped.join(QStringLiteral(", ")) + QStringLiteral(" of %1").arg(view->viewport()->width())));
+}
+
 void LayoutTest::speciesPopupOpensAtTheBox_data() {
     QTest::addColumn<QString>("chosen");  // none when empty
     QTest::addColumn<bool>("roomBelow");  // for the open list below the box
@@ -899,9 +925,9 @@ void LayoutTest::labelsGrowToTheirSizeHint() {
         picture.fill(Qt::black);
         label->setPixmap(picture);
     }
-    orvane::layout::FormLayout layout;
-    layout.add(label, orvane::layout::Box{15, 15, 15, 15}, orvane::layout::Fit::Caption);
-    layout.apply(orvane::layout::TwipScale());
+    orvane::layout::TwipLayout layout(0, 0, &parent);
+    layout.add(label, orvane::layout::Box{15, 15, 15, 15}, orvane::layout::Growth::Right);
+    layout.place(orvane::layout::TwipScale());
     QCOMPARE(label->size(), label->sizeHint());
 }
 
@@ -910,11 +936,12 @@ void LayoutTest::labelsGrowToTheirSizeHint() {
 void LayoutTest::controlsOnePixelTooSmallGrow() {
     useDesignFont();
     using orvane::layout::Box;
-    using orvane::layout::Fit;
+    using orvane::layout::Growth;
     QWidget parent;
     auto* label = new QLabel(QStringLiteral("Special Defense"), &parent);
-    auto* box = new QLineEdit(&parent);
-    auto* list = new QComboBox(&parent);
+    auto* box = new orvane::TextBox(&parent);
+    box->setWidestText(QStringLiteral("65025"));
+    auto* list = new orvane::SpeciesList(&parent);
     const QString widest = QStringLiteral("Nidoran Female");
     list->addItems({QStringLiteral("Mew"), widest});
     list->setCurrentIndex(1);
@@ -928,12 +955,12 @@ void LayoutTest::controlsOnePixelTooSmallGrow() {
     for (list->resize(listWidth, 21); NameRoom(list) < TextWidth(list, widest); list->resize(++listWidth, 21)) {
     }
 
-    orvane::layout::FormLayout layout;
+    orvane::layout::TwipLayout layout(0, 0, &parent);
     const auto oneShort = [](int pixels, int height) { return Box{15, 15, (pixels - 1) * 15, height * 15}; };
-    layout.add(label, oneShort(labelWidth, 17), Fit::Caption);
-    layout.add(box, oneShort(boxWidth, 19), Fit::Texts, {QStringLiteral("65025")});
-    layout.add(list, oneShort(listWidth, 21), Fit::Items, {QStringLiteral("Mew"), widest});
-    layout.apply(orvane::layout::TwipScale());
+    layout.add(label, oneShort(labelWidth, 17), Growth::Right);
+    layout.add(box, oneShort(boxWidth, 19), Growth::Right);
+    layout.add(list, oneShort(listWidth, 21), Growth::Right);
+    layout.place(orvane::layout::TwipScale());
     QVERIFY2(label->width() >= labelWidth, qPrintable(QString::number(label->width())));
     QVERIFY2(ShowsWhole(box, QStringLiteral("65025")), qPrintable(QString::number(box->width())));
     QVERIFY2(NameRoom(list) >= TextWidth(list, widest), qPrintable(QString::number(list->width())));
@@ -969,28 +996,29 @@ void LayoutTest::columnsMoveByWhatIsNeeded() {
     QFETCH(bool, buttonGrows);
     useDesignFont();
     using orvane::layout::Box;
-    using orvane::layout::Fit;
+    using orvane::layout::Growth;
     QWidget parent;
     auto* label = new QLabel(QStringLiteral("Special Defense"), &parent);
     auto* below = new QLabel(QStringLiteral("Speed"), &parent);  // the label's column, another row
     auto* box = new QLineEdit(&parent);
     auto* heading = new QLabel(QStringLiteral("Ability Value"), &parent);  // the box's column, another row
     auto* far = new QLabel(QStringLiteral("0"), &parent);                  // further right, in another row
-    auto* button = new QPushButton(caption, &parent);
+    auto* button = new orvane::CommandButton(&parent);
+    button->setText(caption);
     const int captionWidth = label->sizeHint().width();
 
     // In pixels at the design scale: the label's box is 10 wide at 1, its
     // caption ends at 1 + captionWidth.
     const int boxLeft = 1 + captionWidth + 3 + room;
     constexpr int kButtonLeft = 300;
-    orvane::layout::FormLayout layout((kButtonLeft + 65 + 3) * 15, 3195);
-    layout.add(label, {15, 15, 150, 255}, Fit::Caption);
-    layout.add(below, {15, 600, 150, 255}, Fit::Caption);
-    layout.add(box, {boxLeft * 15, 15, 615, 285}, Fit::Box);
-    layout.add(heading, {boxLeft * 15, 600, 975, 255}, Fit::Caption);
-    layout.add(far, {200 * 15, 1200, 255, 255}, Fit::Caption);
-    layout.add(button, {kButtonLeft * 15, 1200, 975, 375}, Fit::ButtonCaption);
-    const QSize client = layout.apply(orvane::layout::TwipScale());
+    orvane::layout::TwipLayout layout((kButtonLeft + 65 + 3) * 15, 3195, &parent);
+    layout.add(label, {15, 15, 150, 255}, Growth::Right);
+    layout.add(below, {15, 600, 150, 255}, Growth::Right);
+    layout.add(box, {boxLeft * 15, 15, 615, 285}, Growth::None);
+    layout.add(heading, {boxLeft * 15, 600, 975, 255}, Growth::Right);
+    layout.add(far, {200 * 15, 1200, 255, 255}, Growth::Right);
+    layout.add(button, {kButtonLeft * 15, 1200, 975, 375}, Growth::RightWhenCut);
+    const QSize client = layout.place(orvane::layout::TwipScale());
 
     QCOMPARE(label->geometry(), QRect(1, 1, captionWidth, 17));
     QCOMPARE(below->pos(), QPoint(1, 40));
@@ -1010,25 +1038,79 @@ void LayoutTest::columnsMoveByWhatIsNeeded() {
 // room that its box leaves around the design's.
 void LayoutTest::designCaptionsKeepTheirRoom() {
     using orvane::layout::Box;
-    using orvane::layout::Fit;
+    using orvane::layout::Growth;
     QWidget parent;
-    auto* label = new QLabel(QStringLiteral("Spezialverteidigung"), &parent);
+    auto* label = new orvane::CaptionLabel(&parent);
+    label->setText(QStringLiteral("Spezialverteidigung"));
     auto* box = new QLineEdit(&parent);
-    auto* button = new QPushButton(QStringLiteral("Zurücksetzen"), &parent);
+    auto* button = new orvane::CommandButton(&parent);
+    button->setText(QStringLiteral("Zurücksetzen"));
     QLabel english(QStringLiteral("Special Defense"));
     const int room = 7;
     const int boxLeft = 1 + english.sizeHint().width() + room;
-    orvane::layout::FormLayout layout(9900, 3195);
-    layout.add(label, {15, 15, 150, 255}, Fit::Caption, {QStringLiteral("Attack"), QStringLiteral("Special Defense")});
-    layout.add(box, {boxLeft * 15, 15, 615, 285}, Fit::Box);
-    layout.add(button, {15, 600, 975, 375}, Fit::ButtonCaption, {QStringLiteral("Reset")});
-    layout.apply(orvane::layout::TwipScale());
+    orvane::layout::TwipLayout layout(9900, 3195, &parent);
+    layout.add(label, {15, 15, 150, 255}, Growth::Right, {QStringLiteral("Attack"), QStringLiteral("Special Defense")});
+    layout.add(box, {boxLeft * 15, 15, 615, 285}, Growth::None);
+    layout.add(button, {15, 600, 975, 375}, Growth::RightWhenCut, {QStringLiteral("Reset")});
+    layout.place(orvane::layout::TwipScale());
 
     QCOMPARE(box->x() - (label->x() + label->sizeHint().width()), room);
     QCOMPARE(box->x(), boxLeft + label->sizeHint().width() - english.sizeHint().width());
     const QFontMetricsF metrics(button->font());
     QCOMPARE(button->width(), qCeil(metrics.horizontalAdvance(button->text())) + 65 -
                                   qCeil(metrics.horizontalAdvance(QStringLiteral("Reset"))));
+}
+
+// The room that a label keeps for the design's captions follows its font:
+// placed again at another font, it is the room of the captions at that one.
+void LayoutTest::designCaptionsKeepTheirRoomAtEveryFont() {
+    using orvane::layout::Growth;
+    QWidget parent;
+    auto* label = new orvane::CaptionLabel(&parent);
+    label->setText(QStringLiteral("Spezialverteidigung"));
+    auto* box = new QLineEdit(&parent);
+    QLabel english(QStringLiteral("Special Defense"));
+    orvane::layout::TwipLayout layout(9900, 3195, &parent);
+    layout.add(label, {15, 15, 150, 255}, Growth::Right, {QStringLiteral("Attack"), QStringLiteral("Special Defense")});
+    layout.add(box, {3000, 15, 615, 285}, Growth::None);
+    for (const int pixels : {12, 24, 12}) {
+        QFont font = defaultFont_;
+        font.setPixelSize(pixels);
+        parent.setFont(font);
+        english.setFont(font);
+        layout.place(orvane::layout::TwipScale());
+        // The box is at 200 pixels in the design: the label keeps from it the
+        // room that the English caption has there, or the narrowest gap.
+        const int wide = label->sizeHint().width();
+        const int designRoom = 200 - 1 - english.sizeHint().width();
+        QCOMPARE(box->x() - (label->x() + wide), std::max({3, 200 - 1 - wide, designRoom}));
+    }
+}
+
+// A control deleted while in the layout leaves it, and one grown like it
+// keeps its own box from then on; the others are placed as before.
+void LayoutTest::aDeletedControlLeavesTheLayout() {
+    using orvane::layout::Growth;
+    useDesignFont();
+    QWidget parent;
+    auto* model = new QLabel(QStringLiteral("Special Defense"), &parent);
+    auto* alike = new QLabel(QStringLiteral("0"), &parent);
+    auto* other = new QLabel(QStringLiteral("Speed"), &parent);
+    orvane::layout::TwipLayout layout(9900, 3195, &parent);
+    layout.add(model, {15, 15, 150, 255}, Growth::Right);
+    layout.add(alike, {15, 600, 150, 255}, Growth::LikeModel, {}, model);
+    layout.add(other, {15, 1200, 150, 255}, Growth::Right);
+    layout.place(orvane::layout::TwipScale());
+    QCOMPARE(alike->width(), model->width());
+    QCOMPARE(layout.count(), 3);
+
+    delete model;
+    QCOMPARE(layout.count(), 2);
+    layout.place(orvane::layout::TwipScale());
+    QCOMPARE(alike->geometry(), QRect(1, 40, 10, 17));
+    QCOMPARE(other->geometry(), QRect(1, 80, other->sizeHint().width(), 17));
+    layout.activate();
+    QCOMPARE(parent.size(), QSize(660, 213));
 }
 
 // The scale for a font of 24 pixels, capped by the width or by the height

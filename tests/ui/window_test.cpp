@@ -90,7 +90,7 @@ bool NoKeyboardFocus(const QWidget* window) {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return !QTest::qWaitFor(active, 1000);
     }
-    QTest::qWaitFor(active, 30000);
+    (void)QTest::qWaitFor(active, 30000);
     return false;
 }
 const char* const kNoKeyboardFocus = "the compositor gives the window no keyboard focus";
