@@ -30,10 +30,10 @@
 #include "ui/twiplayout.h"
 
 using orvane::testing::Indexed;
-using orvane::testing::LanguageCodes;
 using orvane::testing::kBulbasaurAt10;
 using orvane::testing::kBulbasaurAt10Wild;
 using orvane::testing::kDvArrays;
+using orvane::testing::LanguageCodes;
 using orvane::testing::WindowFixture;
 
 namespace {
