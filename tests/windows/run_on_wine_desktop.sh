@@ -19,13 +19,12 @@ if [ "${1:-}" = --log-pixels ]; then
     log_pixels=$2
     shift 2
 fi
-. "$here/../xserver.sh"
-. "$here/wine.sh"
+. "$here/../../scripts/lib/xserver.sh"
+. "$here/../../scripts/lib/wine.sh"
 orvane_cleanup_on_exit
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
-work=$(mktemp -d)
-temp_dirs+=("$work")
+orvane_make_work
 
 orvane_start_xvfb "$work" 1280x800x24
 orvane_wine_start "$work/wine"
