@@ -16,13 +16,14 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 # check NAME SCRIPT: SCRIPT, run by bash with the helpers sourced and the
-# variable `out` naming a fresh folder, must succeed.
+# variable `out` naming a fresh folder, must succeed within 40 seconds (a
+# clean-up that waits for a server it did not end would wait for ever).
 check() {
     local name=$1 out=$work/$1 status=0
     mkdir "$out"
     (
         cd "$out"
-        out=$out lib=$lib bash -c 'set -euo pipefail
+        out=$out lib=$lib timeout 40 bash -c 'set -euo pipefail
             . "$lib/servers.sh"; . "$lib/home.sh"; . "$lib/sanitizers.sh"
             '"$2"
     ) >"$out.log" 2>&1 || status=$?
