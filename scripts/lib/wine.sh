@@ -18,6 +18,9 @@
 #   orvane_cleanup_on_exit     on the way out (or TERM, INT) stops every prefix
 #                              started, then cleans up as servers.sh does
 #                              (the X servers of xserver.sh, `temp_dirs`)
+#   orvane_wine_registry LINE...   adds to the registry of the prefix in
+#                              WINEPREFIX the keys and values that LINE...
+#                              write as a Windows registry file does
 #   orvane_wine_tahoma_file    which file Wine draws Tahoma from, empty if none
 #
 # The functions run in the caller's shell; orvane_wine_start, _boot and
@@ -107,16 +110,22 @@ orvane_wine_fonts() {
 # Gulim, and Wine would draw boxes in their place. Wine draws them in Noto
 # Sans CJK (fonts-noto-cjk) instead, of the same em-square glyphs, so that
 # those pages show as on such a Windows. The names are given as those
-# languages write them, in a registry file (UTF-16, as Windows' are).
+# languages write them.
 orvane_wine_cjk_fonts() {
     fc-list -q 'Noto Sans CJK JP' || return 0
-    local file=$WINEPREFIX/cjk-fonts.reg
-    printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
+    orvane_wine_registry '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
         '"ＭＳ Ｐゴシック"="Noto Sans CJK JP"' '"MS PGothic"="Noto Sans CJK JP"' \
-        '"MS UI Gothic"="Noto Sans CJK JP"' '"굴림"="Noto Sans CJK KR"' '"Gulim"="Noto Sans CJK KR"' |
-        iconv -f UTF-8 -t UTF-16 >"$file"
-    wine reg import "Z:${file//\//\\}" >/dev/null 2>&1
+        '"MS UI Gothic"="Noto Sans CJK JP"' '"굴림"="Noto Sans CJK KR"' '"Gulim"="Noto Sans CJK KR"'
+}
+
+# The lines go into a registry file of UTF-16, as Windows' are, so that a
+# name may be in any script.
+orvane_wine_registry() {
+    local file=$WINEPREFIX/orvane-registry.reg status=0
+    printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' "$@" | iconv -f UTF-8 -t UTF-16 >"$file"
+    wine reg import "Z:${file//\//\\}" >/dev/null 2>&1 || status=$?
     rm -f "$file"
+    return "$status"
 }
 
 # Wine's font traces name each face as it loads it, with its file (a Windows
