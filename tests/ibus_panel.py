@@ -3,7 +3,7 @@
 """An IBus panel that shows nothing and writes down where the input method
 would open its windows: each text cursor location that IBus tells its panel,
 as "x y width height" in screen pixels, one line each, to the file named by
-its argument. Started by tests/ibus.sh once the daemon answers; it writes
+its argument. Started by scripts/lib/ibus.sh once the daemon answers; it writes
 "ready" to the file's side file FILE.ready once it is the panel."""
 
 import sys

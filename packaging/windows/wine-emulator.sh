@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
 # Runs a Windows program of the cross build through Wine, as CTest's emulator,
-# in the prefix WINEPREFIX with what every Wine run gets (tests/windows/wine.sh:
+# in the prefix WINEPREFIX with what every Wine run gets (scripts/lib/wine.sh:
 # a home of its own, no menu builder).
 # Wine hands no QT_* variable to a Windows program but turns WINEQT_X into
 # QT_X: each QT_* given here is passed on that way. Qt's offscreen platform on
@@ -10,7 +10,7 @@
 # ORVANE_WINE_SHOW_LOG names a file the program writes its report to, printed
 # once it ends.
 set -u
-. "$(dirname "${BASH_SOURCE[0]}")/../../tests/windows/wine.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine.sh"
 orvane_wine_env "${WINEPREFIX:?the Windows tests run in the Wine prefix WINEPREFIX (the windows test preset sets it)}"
 for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     export "WINE$var=${!var}"

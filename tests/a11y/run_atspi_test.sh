@@ -17,7 +17,7 @@ else
     binary=$(realpath "$1")
     client=${2:-$here/atspi_test.py}
 fi
-. "$here/../xserver.sh"
+. "$here/../../scripts/lib/xserver.sh"
 
 if [ -z "${ORVANE_ATSPI_SESSION:-}" ]; then
     export ORVANE_ATSPI_SESSION=1
@@ -25,13 +25,12 @@ if [ -z "${ORVANE_ATSPI_SESSION:-}" ]; then
 fi
 
 orvane_cleanup_on_exit
-work=$(mktemp -d)
-temp_dirs+=("$work")
+orvane_make_work
 
 # An X server on the first free display number.
 orvane_start_xvfb "$work" 1280x800x24
 
-export XDG_RUNTIME_DIR=$work
+orvane_own_runtime_dir "$work"
 
 # The accessibility bus and its registry, started by D-Bus activation as in a
 # desktop session. They are told the display first: the registry synthesizes

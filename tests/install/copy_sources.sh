@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
 # Sourced by the checks that build the packages twice. Sourcing it gives a
-# folder `work`, removed on the way out, and a build whose dates come from
+# folder `work`, removed on the way out (scripts/lib/servers.sh), and a build whose dates come from
 # the sources alone (no SOURCE_DATE_EPOCH or QT_RCC_SOURCE_DATE_OVERRIDE of
 # the caller's).
 #
@@ -15,8 +15,9 @@
 #                              of the copy, as after a clone, or that time
 #                              moved by SHIFT seconds (-86400: a clone made a
 #                              day earlier).
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/servers.sh"
+orvane_cleanup_on_exit
+orvane_make_work
 unset SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
 
 fail() {

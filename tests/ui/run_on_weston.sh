@@ -5,7 +5,7 @@
 # headless backend on a 1280x800 screen, drawn by its pixman renderer (so that
 # the screen can be grabbed), with weston's desktop shell, which places and
 # focuses windows as on a desktop, on a socket and in an XDG_RUNTIME_DIR of
-# its own, and Qt's wayland platform. Needs no display of the caller's; stops
+# its own (scripts/lib/weston.sh), and Qt's wayland platform. Needs no display of the caller's; stops
 # the compositor when the command ends.
 #   run_on_weston.sh [--qt-text-input] [--scale FACTOR | --pointer] COMMAND [ARGS...]
 # With --scale, the screen's 1280x800 pixels are scaled by FACTOR (a whole
@@ -32,32 +32,25 @@ elif [ "${1:-}" = --pointer ]; then
     shift
 fi
 
-. "$(dirname "$0")/../xserver.sh"
+lib=$(dirname "$0")/../../scripts/lib
+. "$lib/xserver.sh"
+. "$lib/weston.sh"
 orvane_cleanup_on_exit
-work=$(mktemp -d)
-temp_dirs+=("$work")
-backend=(--backend=headless-backend.so)
+orvane_make_work
+backend=headless
 if $pointer; then
     orvane_start_xvfb "$work" 1280x800x24
-    backend=(--backend=x11-backend.so)
+    backend=x11
     export ORVANE_REAL_POINTER=1
 else
     unset DISPLAY
 fi
 
 # No user's settings change the compositor or the program.
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-socket=orvane-test
-# The timeout ends a compositor that outlives this script (killed itself).
-timeout 900 weston "${backend[@]}" --use-pixman --width=$((1280 / scale)) --height=$((800 / scale)) --scale="$scale" \
-    --socket="$socket" --no-config --idle-time=0 --debug >"$work/weston.log" 2>&1 &
-pids+=("$!")
-orvane_await weston "${pids[0]}" "$work/weston.log" test -S "$XDG_RUNTIME_DIR/$socket"
-export WAYLAND_DISPLAY=$socket
-
-export QT_QPA_PLATFORM=wayland
+orvane_own_home "$work"
+orvane_own_runtime_dir "$work/runtime"
+orvane_start_weston "$work" "$backend" "$((1280 / scale))x$((800 / scale))" "$scale"
+orvane_use_wayland
 # The desktop stands in for GNOME's, whose compositor also leaves the title
 # bar to the program: Qt takes the GTK platform theme, as in a GNOME session
 # (qt6-gtk-platformtheme, which every GNOME desktop has), and GNOME's
@@ -88,12 +81,5 @@ if ! $qt_text_input; then
     export QT_IM_MODULE=compose
 fi
 status=0
-# Under LeakSanitizer, full stacks: Qt's Wayland plugin and Mesa's EGL leave
-# a few allocations behind at exit, which tests/lsan.supp names by the
-# library that made them (their innermost frames are those of a driver that
-# is unloaded by then).
-if [ -n "${LSAN_OPTIONS:-}" ]; then
-    export LSAN_OPTIONS=$LSAN_OPTIONS:fast_unwind_on_malloc=0
-fi
 "$@" || status=$?
 exit "$status"

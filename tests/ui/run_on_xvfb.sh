@@ -9,7 +9,7 @@
 # The screen is 1280x800 logical pixels unless given; with --scale, Qt
 # scales by FACTOR (QT_SCALE_FACTOR) on a screen that many times larger.
 set -euo pipefail
-. "$(dirname "$0")/../xserver.sh"
+. "$(dirname "$0")/../../scripts/lib/xserver.sh"
 scale=1 width=1280 height=800
 if [ "${1:-}" = --screen ]; then
     IFS=x read -r width height <<<"$2"
@@ -23,13 +23,12 @@ fi
 screen=$(awk -v s="$scale" -v w="$width" -v h="$height" 'BEGIN { printf "%dx%d", w * s, h * s }')
 
 orvane_cleanup_on_exit
-work=$(mktemp -d)
-temp_dirs+=("$work")
+orvane_make_work
 
 orvane_start_xvfb "$work" "${screen}x24"
 # No user's settings change the frames or the program.
-export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+orvane_own_home "$work"
+orvane_own_runtime_dir "$work"
 orvane_start_openbox "$work"
 
 orvane_use_xcb

@@ -26,8 +26,8 @@
 # LOCALE-page-N.txt; LOCALE-welcome.bmp, LOCALE-question.bmp).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../xserver.sh"
-. "$here/wine.sh"
+. "$here/../../scripts/lib/xserver.sh"
+. "$here/../../scripts/lib/wine.sh"
 orvane_cleanup_on_exit
 build=$(cd "$1" && pwd)
 version=$2
@@ -37,8 +37,7 @@ qt_source=$5
 objdump=$6
 windres=$7
 pages_tool=$8
-work=$(mktemp -d)
-temp_dirs+=("$work")
+orvane_make_work
 prefix=$work/wine
 fail() {
     echo "FAIL: $*" >&2

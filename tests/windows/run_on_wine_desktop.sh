@@ -19,13 +19,12 @@ if [ "${1:-}" = --log-pixels ]; then
     log_pixels=$2
     shift 2
 fi
-. "$here/../xserver.sh"
-. "$here/wine.sh"
+. "$here/../../scripts/lib/xserver.sh"
+. "$here/../../scripts/lib/wine.sh"
 orvane_cleanup_on_exit
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
-work=$(mktemp -d)
-temp_dirs+=("$work")
+orvane_make_work
 
 orvane_start_xvfb "$work" 1280x800x24
 orvane_wine_start "$work/wine"
@@ -36,29 +35,17 @@ orvane_wine_env "$work/wine"
 # first in a Japanese Windows, Gulim in a Korean one, MS UI Gothic in the
 # others) for the Noto CJK font of that language. Qt would otherwise take the
 # first family that has the glyphs, the Hong Kong forms of Noto Sans CJK.
-# Tahoma, the dialog font, is Wine's own (orvane_wine_start).
-cat >"$work/fonts.reg" <<'EOF'
-REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Yu Gothic UI"="Noto Sans CJK JP"
-"MS UI Gothic"="Noto Sans CJK JP"
-"Gulim"="Noto Sans CJK KR"
-"SimSun"="Noto Sans CJK SC"
-"PMingLiU"="Noto Sans CJK TC"
-EOF
+# MS UI Gothic and Gulim are those of every prefix, as Tahoma, the dialog
+# font, is Wine's own (orvane_wine_start).
+orvane_wine_registry '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
+    '"Yu Gothic UI"="Noto Sans CJK JP"' '"SimSun"="Noto Sans CJK SC"' '"PMingLiU"="Noto Sans CJK TC"'
 if [ -n "$log_pixels" ]; then
     # The user's setting, and the machine's, which older Wines read.
-    cat >>"$work/fonts.reg" <<EOF
-
-[HKEY_CURRENT_USER\Control Panel\Desktop]
-"LogPixels"=dword:$(printf '%08x' "$log_pixels")
-
-[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts]
-"LogPixels"=dword:$(printf '%08x' "$log_pixels")
-EOF
+    dpi=$(printf '%08x' "$log_pixels")
+    orvane_wine_registry '[HKEY_CURRENT_USER\Control Panel\Desktop]' "\"LogPixels\"=dword:$dpi" '' \
+        '[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts]' \
+        "\"LogPixels\"=dword:$dpi"
 fi
-wine regedit /S "$work/fonts.reg" >/dev/null 2>&1
 
 cd "$work"
 failed=()

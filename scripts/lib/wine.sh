@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Sourced by scripts/windows, the Wine emulator of the Windows tests and the
 # tests that run Windows programs on a desktop of their own: the one place
-# that sets up a Wine run, starts and stops Wine servers and cleans up.
+# that sets up a Wine run and starts and stops Wine servers.
 #
 #   orvane_wine_env PREFIX     exports what every Wine run of PREFIX gets: a home
-#                              and XDG folders of its own (PREFIX/home), so that
-#                              nothing lands in the user's, and no menu builder
+#                              and XDG folders of its own (PREFIX/home, home.sh),
+#                              so that nothing lands in the user's, and no menu builder
 #                              (it would write desktop entries and icons there)
 #   orvane_wine_start PREFIX   makes PREFIX a fresh Windows (or takes it as it
 #                              is), with its Wine server running until stopped
@@ -16,28 +16,28 @@
 #   orvane_wine_boot PREFIX    the same, with Wine's fonts as Wine finds them
 #   orvane_wine_stop PREFIX    ends the Windows programs of PREFIX and its server
 #   orvane_cleanup_on_exit     on the way out (or TERM, INT) stops every prefix
-#                              started, then cleans up as tests/servers.sh does
-#                              (the X servers of tests/xserver.sh, `temp_dirs`)
+#                              started, then cleans up as servers.sh does
+#                              (the X servers of xserver.sh, `temp_dirs`)
+#   orvane_wine_registry LINE...   adds to the registry of the prefix in
+#                              WINEPREFIX the keys and values that LINE...
+#                              write as a Windows registry file does
 #   orvane_wine_tahoma_file    which file Wine draws Tahoma from, empty if none
-#   orvane_home_listing DIR... every file and folder below those folders, sorted
 #
 # The functions run in the caller's shell; orvane_wine_start, _boot and
 # _stop leave its environment as it was.
 
-. "$(dirname "${BASH_SOURCE[0]}")/../servers.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/servers.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/home.sh"
 orvane_wine_prefixes=()
 
 orvane_wine_env() {
     export WINEPREFIX=$1
-    export HOME=$1/home
-    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache \
-        XDG_STATE_HOME=$HOME/.local/state
+    orvane_own_home "$1/home"
     case ";${WINEDLLOVERRIDES:-};" in
     *";winemenubuilder.exe=d;"*) ;;
     *) export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}" ;;
     esac
     export WINEDEBUG=${WINEDEBUG:--all}
-    mkdir -p "$HOME"
 }
 
 orvane_wine_start() {
@@ -110,16 +110,22 @@ orvane_wine_fonts() {
 # Gulim, and Wine would draw boxes in their place. Wine draws them in Noto
 # Sans CJK (fonts-noto-cjk) instead, of the same em-square glyphs, so that
 # those pages show as on such a Windows. The names are given as those
-# languages write them, in a registry file (UTF-16, as Windows' are).
+# languages write them.
 orvane_wine_cjk_fonts() {
     fc-list -q 'Noto Sans CJK JP' || return 0
-    local file=$WINEPREFIX/cjk-fonts.reg
-    printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
+    orvane_wine_registry '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
         '"ＭＳ Ｐゴシック"="Noto Sans CJK JP"' '"MS PGothic"="Noto Sans CJK JP"' \
-        '"MS UI Gothic"="Noto Sans CJK JP"' '"굴림"="Noto Sans CJK KR"' '"Gulim"="Noto Sans CJK KR"' |
-        iconv -f UTF-8 -t UTF-16 >"$file"
-    wine reg import "Z:${file//\//\\}" >/dev/null 2>&1
+        '"MS UI Gothic"="Noto Sans CJK JP"' '"굴림"="Noto Sans CJK KR"' '"Gulim"="Noto Sans CJK KR"'
+}
+
+# The lines go into a registry file of UTF-16, as Windows' are, so that a
+# name may be in any script.
+orvane_wine_registry() {
+    local file=$WINEPREFIX/orvane-registry.reg status=0
+    printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' "$@" | iconv -f UTF-8 -t UTF-16 >"$file"
+    wine reg import "Z:${file//\//\\}" >/dev/null 2>&1 || status=$?
     rm -f "$file"
+    return "$status"
 }
 
 # Wine's font traces name each face as it loads it, with its file (a Windows
@@ -129,15 +135,4 @@ orvane_wine_tahoma_file() {
     WINEDEBUG=+font wine reg query 'HKCU\Software\Wine\Fonts' 2>&1 | tr -d '\r' |
         sed -n 's/.*Adding face L"Tahoma" in family L"Tahoma" from L"\\\\??\\\\Z:\(.*\)"$/\1/p' |
         head -n 1 | sed 's|\\\\|/|g'
-}
-
-# What the folders hold, one path a line, sorted; nothing for a folder that
-# is not there.
-orvane_home_listing() {
-    local folder
-    for folder in "$@"; do
-        if [ -d "$folder" ]; then
-            find "$folder" -mindepth 1 2>/dev/null || true
-        fi
-    done | LC_ALL=C sort
 }

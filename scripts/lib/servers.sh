@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
-# Sourced by the test scripts that start servers of their own (X, Wayland,
-# Wine): the one place that waits for them to start and ends them on the
-# way out.
+# Sourced by the scripts and tests that start servers of their own (X,
+# Wayland, IBus, Wine): the one place that waits for them to start and ends
+# them on the way out.
 #   orvane_await NAME PID LOG TEST...   runs TEST until it succeeds, up to 30
 #                            seconds while PID runs (a loaded machine, as in a
 #                            parallel test run, can be slow to start a
@@ -17,6 +17,7 @@
 # and calls
 #   orvane_cleanup_on_exit   orvane_cleanup on the way out, also on TERM and INT
 #   orvane_cleanup           all of the above now, leaving the records empty
+#   orvane_make_work         a fresh folder in `work`, in temp_dirs
 # Sourcing it again keeps what is recorded.
 
 [ -n "${pids+set}" ] || pids=()
@@ -63,4 +64,9 @@ orvane_cleanup_on_exit() {
     trap orvane_cleanup EXIT
     trap 'exit 143' TERM
     trap 'exit 130' INT
+}
+
+orvane_make_work() {
+    work=$(mktemp -d)
+    temp_dirs+=("$work")
 }

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
-# Sourced by the tests that need a real X display of their own. What it
-# starts is in `pids` (tests/servers.sh), ended on the way out.
+# Sourced by the scripts and tests that need a real X display of their own.
+# What it starts is in `pids` (servers.sh), ended on the way out.
 #
 #   orvane_start_xvfb WORK SCREEN   an X server (Xvfb) on the first free
 #                                   display number, SCREEN as WIDTHxHEIGHTxDEPTH;
@@ -15,9 +15,11 @@
 #   orvane_use_xcb                  the program under test runs on that
 #                                   display, through Qt's xcb platform
 #
-# Each waits for its server as orvane_await (tests/servers.sh) does.
+# Each waits for its server as orvane_await (servers.sh) does.
 
 . "$(dirname "${BASH_SOURCE[0]}")/servers.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/home.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/sanitizers.sh"
 
 orvane_start_xvfb() {
     local work=$1 screen=$2 pid
@@ -34,9 +36,10 @@ orvane_start_xvfb() {
 
 orvane_start_openbox() {
     local work=$1 pid
-    mkdir -p "$work/openbox/config" "$work/openbox/cache" "$work/openbox/data"
-    HOME=$work/openbox XDG_CONFIG_HOME=$work/openbox/config XDG_CACHE_HOME=$work/openbox/cache \
-        XDG_DATA_HOME=$work/openbox/data openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    (
+        orvane_own_home "$work/openbox"
+        exec openbox --sm-disable
+    ) >"$work/openbox.log" 2>&1 &
     pid=$!
     pids+=("$pid")
     orvane_await openbox "$pid" "$work/openbox.log" orvane_window_manager_runs
@@ -48,10 +51,5 @@ orvane_window_manager_runs() {
 
 orvane_use_xcb() {
     export QT_QPA_PLATFORM=xcb
-    # Under AddressSanitizer: libxkbcommon-x11 (which the xcb platform loads)
-    # strndup()s counted atom names that are not NUL-terminated, which strict
-    # string checks report although strndup reads no further than the count.
-    if [ -n "${ASAN_OPTIONS:-}" ]; then
-        export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
-    fi
+    orvane_sanitizers_on_xcb
 }

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # SPDX-License-Identifier: MIT
 # Sourced by the tests that type through a real input method. What it starts
-# is in `pids` (tests/servers.sh), ended on the way out.
+# is in `pids` (servers.sh), ended on the way out.
 #
 #   orvane_start_ibus WORK   the IBus daemon with its X input method server
 #                            (ibus-daemon --xim), its settings service kept
@@ -9,10 +9,10 @@
 #                            ibus-engine-hangul does not start), on the X
 #                            display of DISPLAY and the D-Bus session of
 #                            DBUS_SESSION_BUS_ADDRESS, both
-#                            the caller's own (tests/xserver.sh, and
+#                            the caller's own (xserver.sh, and
 #                            dbus-run-session); the engines' settings in a
-#                            GSettings key file under XDG_CONFIG_HOME, which
-#                            the caller gives its own folder: Anthy starts in
+#                            GSettings key file under XDG_CONFIG_HOME, the
+#                            caller's own too (home.sh): Anthy starts in
 #                            hiragana, Hangul in Hangul. Exports what a Qt
 #                            program needs to take the input method
 #                            (QT_IM_MODULE=ibus, IBUS_ADDRESS); returns once
@@ -46,7 +46,7 @@ orvane_start_ibus() {
     IBUS_ADDRESS=$(ibus address)
     export IBUS_ADDRESS QT_IM_MODULE=ibus
     export ORVANE_IBUS_CURSOR_LOG=$work/ibus-cursor.log
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/ibus_panel.py" "$ORVANE_IBUS_CURSOR_LOG" >"$work/panel.log" 2>&1 &
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../../tests/ibus_panel.py" "$ORVANE_IBUS_CURSOR_LOG" >"$work/panel.log" 2>&1 &
     pid=$!
     pids+=("$pid")
     orvane_await "the IBus panel" "$pid" "$work/panel.log" test -s "$ORVANE_IBUS_CURSOR_LOG.ready"
