@@ -17,7 +17,7 @@
 #                            program needs to take the input method
 #                            (QT_IM_MODULE=ibus, IBUS_ADDRESS); returns once
 #                            the daemon and its panel answer. The panel is
-#                            the test's own, tests/ibus_panel.py (Debian's
+#                            the test's own, scripts/lib/ibus_panel.py (Debian's
 #                            python3 with its IBus bindings), which shows nothing and
 #                            writes each text cursor location IBus tells it
 #                            (where the input method's windows would open)
@@ -46,7 +46,7 @@ orvane_start_ibus() {
     IBUS_ADDRESS=$(ibus address)
     export IBUS_ADDRESS QT_IM_MODULE=ibus
     export ORVANE_IBUS_CURSOR_LOG=$work/ibus-cursor.log
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../../tests/ibus_panel.py" "$ORVANE_IBUS_CURSOR_LOG" >"$work/panel.log" 2>&1 &
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/ibus_panel.py" "$ORVANE_IBUS_CURSOR_LOG" >"$work/panel.log" 2>&1 &
     pid=$!
     pids+=("$pid")
     orvane_await "the IBus panel" "$pid" "$work/panel.log" test -s "$ORVANE_IBUS_CURSOR_LOG.ready"

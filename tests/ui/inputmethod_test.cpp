@@ -48,7 +48,7 @@ private:
 };
 
 // The last text cursor location that IBus has told its panel (the test's
-// own, tests/ibus_panel.py), in screen pixels; empty before the first.
+// own, scripts/lib/ibus_panel.py), in screen pixels; empty before the first.
 QRect ToldCursor() {
     QFile log(qEnvironmentVariable("ORVANE_IBUS_CURSOR_LOG"));
     if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) {

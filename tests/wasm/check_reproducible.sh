@@ -12,7 +12,7 @@ source=$(cd "$1" && pwd)
 page=$(cd "$2" && pwd)
 toolchain=$3
 iconrender=$4
-. "$source/tests/install/copy_sources.sh"
+. "$source/tests/support/copy_sources.sh"
 jobs=$(build_jobs "${5:-4}")
 
 copy=$work/sources-in-another-longer-folder

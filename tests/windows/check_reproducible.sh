@@ -13,7 +13,7 @@ source=$(cd "$1" && pwd)
 qt=$2
 iconrender=$3
 name=$4
-. "$(dirname "$0")/../install/copy_sources.sh"
+. "$(dirname "$0")/../support/copy_sources.sh"
 jobs=$(build_jobs "${5:-}")
 
 # build_packages SOURCES: the windows preset's build folder, then its packages.

@@ -14,7 +14,7 @@
 set -euo pipefail
 source=$(cd "$1" && pwd)
 build_type=${2:-RelWithDebInfo}
-. "$(dirname "$0")/copy_sources.sh"
+. "$(dirname "$0")/../support/copy_sources.sh"
 jobs=$(build_jobs "${3:-}")
 
 # build_package SOURCES BUILD_FOLDER PACKAGE_FOLDER
