@@ -147,11 +147,14 @@ class TypedText : public QObject {
 public:
     explicit TypedText(QWidget* widget) { widget->installEventFilter(this); }
     [[nodiscard]] const QString& text() const { return text_; }
+    [[nodiscard]] int shiftReleases() const { return shiftReleases_; }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             text_ += static_cast<QKeyEvent*>(event)->text();
+        } else if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift) {
+            ++shiftReleases_;
         } else if (event->type() == QEvent::InputMethod) {
             text_ += static_cast<QInputMethodEvent*>(event)->commitString();
         }
@@ -160,6 +163,7 @@ protected:
 
 private:
     QString text_;
+    int shiftReleases_ = 0;
 };
 
 void SendInputMethodEvent(QWidget* list, const QString& preedit, const QString& commit) {
@@ -1182,6 +1186,12 @@ void WindowTest::realKeysOnX() {
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QTRY_VERIFY(f.species()->hasFocus());
     TypedText arrived(f.species());
+    // On a busy machine the first key typed right after the layout changed
+    // and the window became active has been lost (the M of "Mew"): a Shift
+    // that arrives first says that the X server's keys reach the list.
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("shift")}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(arrived.shiftReleases() > 0, 10000);
+    QVERIFY(arrived.text().isEmpty());
     QProcess typing;
     keys.insert(1, QStringLiteral("--delay"));
     keys.insert(2, QStringLiteral("30"));
