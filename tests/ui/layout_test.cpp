@@ -1164,6 +1164,15 @@ void LayoutTest::windowFitsTheScreen() {
     if (available.width() >= 1000 && available.height() >= 600) {
         QCOMPARE(clientFont, windowFont);
     }
+    // A run on a screen too small for the design says so: there the client
+    // area must have shrunk, or the run never had the scale it means.
+    if (qEnvironmentVariableIsSet("ORVANE_TEST_SCREEN_TOO_SMALL")) {
+        QVERIFY2(clientFont < windowFont, qPrintable(QStringLiteral("%1 px at the window's %2 px on %3x%4")
+                                                         .arg(clientFont)
+                                                         .arg(windowFont)
+                                                         .arg(available.width())
+                                                         .arg(available.height())));
+    }
     f.enter(f.species()->itemText(0), kBulbasaurAt10.level, kBulbasaurAt10.stats);
     f.click(f.calculate());
     QCOMPARE(f.rows(), kBulbasaurAt10Wild);
