@@ -54,6 +54,26 @@ void AddLanguageColumn() {
     QTest::addColumn<QString>("language");
 }
 
+// Opens the list and names each name that its open list shows cut, with
+// the width it needs; empty when all are whole.
+QString ClippedInPopup(QComboBox* list) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); })) {
+        return QStringLiteral("the open list never shows");
+    }
+    QStringList clipped;
+    for (int i = 0; i < list->count(); ++i) {
+        const int needed = view->sizeHintForIndex(view->model()->index(i, 0)).width();
+        if (needed > view->viewport()->width()) {
+            clipped << QStringLiteral("%1 needs %2").arg(list->itemText(i)).arg(needed);
+        }
+    }
+    const int width = view->viewport()->width();
+    list->hidePopup();
+    return clipped.isEmpty() ? QString() : clipped.join(QStringLiteral(", ")) + QStringLiteral(" of %1").arg(width);
+}
+
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -691,19 +711,8 @@ void LayoutTest::speciesPopupShowsEveryNameWhole_data() {
 void LayoutTest::speciesPopupShowsEveryNameWhole() {
     reopen();
     QComboBox* list = f.species();
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    QTRY_VERIFY(view->isVisible());
-    QStringList clipped;
-    for (int i = 0; i < list->count(); ++i) {
-        const int needed = view->sizeHintForIndex(view->model()->index(i, 0)).width();
-        if (needed > view->viewport()->width()) {
-            clipped << QStringLiteral("%1 needs %2").arg(list->itemText(i)).arg(needed);
-        }
-    }
-    list->hidePopup();
-    QVERIFY2(clipped.isEmpty(),
-             qPrintable(clipped.join(QStringLiteral(", ")) + QStringLiteral(" of %1").arg(view->viewport()->width())));
+    const QString clipped = ClippedInPopup(list);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
 }
 
 // The open list is as wide as its names need, whatever the width of the
@@ -716,19 +725,8 @@ void LayoutTest::speciesPopupShowsEveryNameWholeBesideANarrowBox() {
     window.resize(400, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    QTRY_VERIFY(view->isVisible());
-    QStringList clipped;
-    for (int i = 0; i < list->count(); ++i) {
-        const int needed = view->sizeHintForIndex(view->model()->index(i, 0)).width();
-        if (needed > view->viewport()->width()) {
-            clipped << QStringLiteral("%1 needs %2").arg(list->itemText(i)).arg(needed);
-        }
-    }
-    list->hidePopup();
-    QVERIFY2(clipped.isEmpty(),
-             qPrintable(clipped.join(QStringLiteral(", ")) + QStringLiteral(" of %1").arg(view->viewport()->width())));
+    const QString clipped = ClippedInPopup(list);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
 }
 
 void LayoutTest::speciesPopupOpensAtTheBox_data() {
