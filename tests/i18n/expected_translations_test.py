@@ -9,46 +9,20 @@ so that a test that expects it fails rather than pass."""
 
 import os
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
 from testsupport import TranslationError, Translations, arg, spoken  # noqa: E402
 
-TS = """<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
-<TS version="2.1" language="xx">
-<context>
-    <name>Form</name>
-    <message><source>Finished</source><translation>Fertig</translation></message>
-    <message><source>Unfinished</source><translation type="unfinished">Halb</translation></message>
-    <message><source>Vanished</source><translation type="vanished">Weg</translation></message>
-    <message><source>Obsolete</source><translation type="obsolete">Alt</translation></message>
-    <message><source>Empty</source><translation></translation></message>
-    <message><source>Level</source><translation>Level</translation></message>
-    <message><source>Spaced&amp;</source><translation>mit&#xa0;Raum &amp;</translation></message>
-    <message><source>%1 %2</source><comment>first</comment><translation>%1, %2</translation></message>
-    <message><source>%1 %2</source><comment>second</comment><translation>%2 %1</translation></message>
-</context>
-<context>
-    <name>Other</name>
-    <message><source>Elsewhere</source><translation>Anderswo</translation></message>
-</context>
-</TS>
-"""
 
 
 class ExpectedTranslationsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = tempfile.TemporaryDirectory(prefix="orvane-ts-")
-        with open(os.path.join(cls.folder.name, "orvane_xx.ts"), "w", encoding="utf-8") as f:
-            f.write(TS)
-        cls.t = Translations("xx", cls.folder.name)
+    # Every kind of message, in the tree's sample file tests/data/orvane_xx.ts.
+    folder = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "data")
 
     @classmethod
-    def tearDownClass(cls):
-        cls.folder.cleanup()
+    def setUpClass(cls):
+        cls.t = Translations("xx", cls.folder)
 
     def test_finished_translations_are_read(self):
         for context, source, comment, expected in (("Form", "Finished", None, "Fertig"),
@@ -74,7 +48,7 @@ class ExpectedTranslationsTest(unittest.TestCase):
             self.t.changed("Form", "Level")
 
     def test_english_is_the_source(self):
-        english = Translations("en", self.folder.name)
+        english = Translations("en", self.folder)
         self.assertEqual(english("Form", "Missing"), "Missing")
         self.assertEqual(english.changed("Form", "Missing"), "Missing")
 

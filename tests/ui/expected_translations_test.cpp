@@ -6,7 +6,7 @@
 // or a source held twice without its comment, is none, so that a test that
 // expects it stops rather than pass.
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 
 #include "tests/support/testsupport.h"
@@ -25,35 +25,12 @@ private slots:
     void everyLanguageOfTheBuildHasItsFile();
 
 private:
-    QTemporaryDir dir_;
     QString path_;
 };
 
 void ExpectedTranslationsTest::initTestCase() {
-    QVERIFY(dir_.isValid());
-    path_ = dir_.filePath(QStringLiteral("orvane_xx.ts"));
-    QFile file(path_);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
-<TS version="2.1" language="xx">
-<context>
-    <name>Form</name>
-    <message><source>Finished</source><translation>Fertig</translation></message>
-    <message><source>Unfinished</source><translation type="unfinished">Halb</translation></message>
-    <message><source>Vanished</source><translation type="vanished">Weg</translation></message>
-    <message><source>Obsolete</source><translation type="obsolete">Alt</translation></message>
-    <message><source>Empty</source><translation></translation></message>
-    <message><source>Spaced&amp;</source><translation>mit&#xa0;Raum &amp;</translation></message>
-    <message><source>%1 %2</source><comment>first</comment><translation>%1, %2</translation></message>
-    <message><source>%1 %2</source><comment>second</comment><translation>%2 %1</translation></message>
-</context>
-<context>
-    <name>Other</name>
-    <message><source>Elsewhere</source><translation>Anderswo</translation></message>
-</context>
-</TS>
-)");
+    path_ = QStringLiteral(ORVANE_TEST_SAMPLE_TS);
+    QVERIFY2(QFileInfo::exists(path_), qPrintable(path_));
 }
 
 void ExpectedTranslationsTest::readsWhatTheFileHolds_data() {
