@@ -151,6 +151,15 @@ void Apply(Edit edit, QLineEdit* box) {
     }
 }
 
+// A row of a test's data for each language, named by its code.
+void LanguageRows() {
+    QTest::addColumn<int>("language");
+    const QStringList codes = LanguageCodes();
+    for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
+        QTest::newRow(qPrintable(codes[i])) << i;
+    }
+}
+
 }  // namespace
 
 namespace QTest {
@@ -238,11 +247,7 @@ void AccessibilityTest::announcerIsSilentUntilTheFirstAnswer() {
 }
 
 void AccessibilityTest::controlsAreNamedByQtsOwnRuleInEveryLanguage_data() {
-    QTest::addColumn<int>("language");
-    const QStringList codes = LanguageCodes();
-    for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
-        QTest::newRow(qPrintable(codes[i])) << i;
-    }
+    LanguageRows();
 }
 
 // The boxes and the species list are read by their own accessible name, else
@@ -483,11 +488,7 @@ void AccessibilityTest::checkItemsAreCheckBoxesWithTheirState() {
 }
 
 void AccessibilityTest::menusAreNamedWithoutTheirMnemonic_data() {
-    QTest::addColumn<int>("language");
-    const QStringList codes = LanguageCodes();
-    for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
-        QTest::newRow(qPrintable(codes[i])) << i;
-    }
+    LanguageRows();
 }
 
 // The menu bar's item, its menu and the menu's items are named by their
