@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // What the window tests share: a shown main window whose refusal messages
 // are collected instead of shown in a modal box, with lookups of its controls
-// by object name and its state as a user sees it; the names files and the
+// by object name and its state as a user sees it, whether it has the
+// keyboard's focus, an input method's events; the names files and the
 // Qt Linguist files that say what the window must show in each language; and
 // what the accessibility tests ask of an accessible interface, hear of what
 // clients are told, and meet Qt's own widgets with.
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -309,6 +312,12 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void close() { window.reset(); }
+    // The window anew in `language`.
+    void openIn(Language language) {
+        close();
+        i18n::Use(language);
+        open();
+    }
 
     template <typename T>
     T* find(const QString& name) const {
@@ -406,6 +415,29 @@ public:
     std::unique_ptr<OrvaneForm> window;
     QStringList messages;
 };
+
+// Wayland leaves the keyboard to the compositor: a program cannot activate
+// its own window, and a compositor without a keyboard (weston's headless
+// backend) activates none. What needs the keyboard's focus is checked where
+// the window has it. Elsewhere the window manager activates the window once
+// it has framed it, which on a busy machine comes well after the window is
+// shown: it waits for that (and what follows fails if it never comes).
+inline bool NoKeyboardFocus(const QWidget* window) {
+    const auto active = [window] { return window->windowHandle()->isActive(); };
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return !QTest::qWaitFor(active, 1000);
+    }
+    (void)QTest::qWaitFor(active, 30000);
+    return false;
+}
+inline constexpr const char* kNoKeyboardFocus = "the compositor gives the window no keyboard focus";
+
+// An input method's event: `preedit` being composed, `commit` committed.
+inline void SendInputMethodEvent(QWidget* widget, const QString& preedit, const QString& commit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(widget, &event);
+}
 
 // Whether this Qt speaks AT-SPI, where the window answers its bridge's faults.
 inline constexpr bool kAtSpi = QT_CONFIG(accessibility_atspi_bridge);
