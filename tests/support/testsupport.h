@@ -302,6 +302,24 @@ private:
     std::vector<Message> messages_;
 };
 
+// What a test may change of the application and gives back after each
+// test: the language, the font and the keyboard's typing interval, as the
+// application had them when this was made.
+class ApplicationSettings {
+public:
+    ApplicationSettings()
+        : font_(QApplication::font()), keyboardInputInterval_(QApplication::keyboardInputInterval()) {}
+    void restore() const {
+        i18n::Use(Language::English);
+        QApplication::setFont(font_);
+        QApplication::setKeyboardInputInterval(keyboardInputInterval_);
+    }
+
+private:
+    QFont font_;
+    int keyboardInputInterval_;
+};
+
 class WindowFixture {
 public:
     void open() {

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -113,14 +114,9 @@ private slots:
     void init() { openIn(orvane::Language::English); }
     void cleanup() {
         f.close();
-        orvane::i18n::Use(orvane::Language::English);
-        QApplication::setFont(defaultFont_);
-        QApplication::setKeyboardInputInterval(keyboardInputInterval_);
+        settings_->restore();
     }
-    void initTestCase() {
-        defaultFont_ = QApplication::font();
-        keyboardInputInterval_ = QApplication::keyboardInputInterval();
-    }
+    void initTestCase() { settings_.emplace(); }
 
     void speciesListHoldsTheTableInOrder();
     void typingANameSelectsIt_data();
@@ -161,8 +157,7 @@ private:
 
     WindowFixture f;
     TypingClock clock_;
-    QFont defaultFont_;
-    int keyboardInputInterval_ = 0;
+    std::optional<orvane::testing::ApplicationSettings> settings_;
 };
 
 void SpeciesListTest::openIn(orvane::Language language) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,14 +77,9 @@ private slots:
     void init() { f.openIn(orvane::Language::English); }
     void cleanup() {
         f.close();
-        orvane::i18n::Use(orvane::Language::English);
-        QApplication::setFont(defaultFont_);
-        QApplication::setKeyboardInputInterval(keyboardInputInterval_);
+        settings_->restore();
     }
-    void initTestCase() {
-        defaultFont_ = QApplication::font();
-        keyboardInputInterval_ = QApplication::keyboardInputInterval();
-    }
+    void initTestCase() { settings_.emplace(); }
 
     void startState();
     void pickingASpeciesChangesNothingElse();
@@ -119,8 +115,7 @@ private:
     void openIn(orvane::Language language) { f.openIn(language); }
 
     WindowFixture f;
-    QFont defaultFont_;
-    int keyboardInputInterval_ = 0;
+    std::optional<orvane::testing::ApplicationSettings> settings_;
 };
 
 void WindowTest::startState() {
