@@ -160,6 +160,15 @@ void LanguageRows() {
     }
 }
 
+// A row of a test's data for each way the keyboard moves into a box, as
+// focusBy() takes it.
+void WaysIntoABox() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("Shift+Tab") << "Shift+Tab";
+    QTest::newRow("shortcut") << "shortcut";
+}
+
 }  // namespace
 
 namespace QTest {
@@ -625,10 +634,7 @@ void AccessibilityTest::aLateAltLeavesTheMenuOpen() {
 }
 
 void AccessibilityTest::aBoxIsToldFocusedBeforeItsSelection_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Tab") << "Tab";
-    QTest::newRow("Shift+Tab") << "Shift+Tab";
-    QTest::newRow("shortcut") << "shortcut";
+    WaysIntoABox();
 }
 
 // A box that takes the focus from the keyboard selects its text: clients are
@@ -655,10 +661,7 @@ void AccessibilityTest::aBoxIsToldFocusedBeforeItsSelection() {
 }
 
 void AccessibilityTest::aBoxHandlesItsFocusAtOnce_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Tab") << "Tab";
-    QTest::newRow("Shift+Tab") << "Shift+Tab";
-    QTest::newRow("shortcut") << "shortcut";
+    WaysIntoABox();
 }
 
 // Telling the reader first holds nothing back: while a reader runs, a box
