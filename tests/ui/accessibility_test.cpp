@@ -198,7 +198,10 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void init() { f.open(); }
-    void cleanup() { f.close(); }
+    void cleanup() {
+        f.close();
+        orvane::i18n::Use(orvane::Language::English);
+    }
 
     void announcerIsSilentUntilTheFirstAnswer();
     void controlsAreNamedByQtsOwnRuleInEveryLanguage_data();
@@ -265,12 +268,7 @@ void AccessibilityTest::controlsAreNamedByQtsOwnRuleInEveryLanguage_data() {
 // language of the window.
 void AccessibilityTest::controlsAreNamedByQtsOwnRuleInEveryLanguage() {
     QFETCH(int, language);
-    struct English {
-        ~English() { orvane::i18n::Use(orvane::Language::English); }
-    } english;
-    f.close();
-    orvane::i18n::Use(static_cast<orvane::Language>(language));
-    f.open();
+    f.openIn(static_cast<orvane::Language>(language));
     std::vector<QWidget*> controls = {f.species(), f.level()};
     for (int k = 0; k < 5; ++k) {
         controls.push_back(f.stat(k));
@@ -509,12 +507,7 @@ void AccessibilityTest::menusAreNamedWithoutTheirMnemonic() {
     if (!kAtSpi) {
         QSKIP("Qt's own menu items where the toolkit does not speak AT-SPI");
     }
-    struct English {
-        ~English() { orvane::i18n::Use(orvane::Language::English); }
-    } english;
-    f.close();
-    orvane::i18n::Use(static_cast<orvane::Language>(language));
-    f.open();
+    f.openIn(static_cast<orvane::Language>(language));
     // What the caption reads as: the bracketed mnemonic and the blanks
     // before it left out, then each "&" that marks a letter.
     const auto reads = [](QString caption) {
