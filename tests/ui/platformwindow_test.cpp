@@ -60,12 +60,35 @@ void ToggleMaximised(QWidget* window) {
     window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() ^ Qt::WindowMaximized);
 }
 
+// Waits until the compositor has shown the window's last frame: Qt's Wayland
+// client delivers an update request once that frame's callback has come.
+// A window closed while its frame callback is still on the way can also
+// meet a race of Qt 6.4's Wayland client, whose frame thread and the closing
+// window both destroy that callback (an abort in wl_proxy_unref).
+bool FrameShown(QWidget* window) {
+    struct Watch : QObject {
+        bool updated = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            updated = updated || event->type() == QEvent::UpdateRequest;
+            return QObject::eventFilter(watched, event);
+        }
+    } watch;
+    QWindow* handle = window->windowHandle();
+    handle->installEventFilter(&watch);
+    handle->requestUpdate();
+    const bool shown = QTest::qWaitFor([&] { return watch.updated; });
+    handle->removeEventFilter(&watch);
+    return shown;
+}
+
 // Opens and closes the species list: the popup is shown once the compositor
 // has answered, after every request sent before it, a commit that broke the
-// protocol among them (which would have ended the program by then).
+// protocol among them (which would have ended the program by then); it
+// closes once the compositor has shown it.
 bool ListOpensAfterTheCompositorAnswered(QComboBox* list) {
     list->showPopup();
-    const bool shown = QTest::qWaitForWindowExposed(list->view()->window());
+    QWidget* popup = list->view()->window();
+    const bool shown = QTest::qWaitForWindowExposed(popup) && FrameShown(popup);
     list->hidePopup();
     return shown;
 }
@@ -231,6 +254,7 @@ void PlatformWindowTest::theMessageBoxMaximisedWithAPointer() {
     const QPoint near = *window + f.window->rect().center();
     f.window->setMessageHandler(&orvane::OrvaneForm::showMessageBox);
     bool maximised = false;
+    bool repainted = false;
     bool okClicked = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -243,10 +267,11 @@ void PlatformWindowTest::theMessageBoxMaximisedWithAPointer() {
             ClickAt(*origin + MaximiseButton(box))) {
             maximised = QTest::qWaitFor([&] { return box->isMaximized() && box->width() > before.width(); });
         }
-        // The box repaints as its OK is pressed, and closes.
+        // The box repaints, the compositor shows it, and its OK closes it.
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         if (maximised && ok != nullptr) {
             box->repaint();
+            repainted = FrameShown(box);
             QTest::mouseClick(ok, Qt::LeftButton);
             okClicked = QTest::qWaitFor([&] { return !box->isVisible(); });
         }
@@ -256,6 +281,7 @@ void PlatformWindowTest::theMessageBoxMaximisedWithAPointer() {
     });
     f.click(f.calculate());
     QVERIFY2(maximised, "the box was not maximised");
+    QVERIFY2(repainted, "the compositor did not show the maximised box's repaint");
     QVERIFY2(okClicked, "OK did not close the maximised box");
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(ListOpensAfterTheCompositorAnswered(f.species()));
@@ -283,7 +309,7 @@ void PlatformWindowTest::theMaximisedMessageBoxFillsItsSurface() {
             if (QTest::qWaitFor([&] { return box->isMaximized() && box->width() > before.width(); })) {
                 maximised = box->size();
                 box->repaint();
-                exposedAgain = ListOpensAfterTheCompositorAnswered(f.species());
+                exposedAgain = ListOpensAfterTheCompositorAnswered(f.species()) && FrameShown(box);
             }
         }
         QAbstractButton* ok = box->button(QMessageBox::Ok);
