@@ -43,7 +43,9 @@ QT_OK = {"de": "OK", "ja": "OK"}
 
 
 def pump(seconds=0.0, until=None):
-    """Delivers AT-SPI events for up to `seconds`, or until `until()` holds."""
+    """Delivers AT-SPI events for up to `seconds`, or until `until()` holds.
+    The tests' waits are long, for a machine that runs the sanitized suite in
+    parallel: a wait that passes ends as soon as its condition holds."""
     deadline = time.monotonic() + seconds
     while True:
         while GLib.MainContext.default().iteration(False):
@@ -135,13 +137,13 @@ def pick(species, name):
     """Opens the species list and clicks the item `name`."""
     action(species, "ShowMenu")()
     item = species_item(species, name)
-    if check(pump(5, lambda: pyatspi.STATE_FOCUSED in states(item)), f"the species list opens on {name}"):
+    if check(pump(20, lambda: pyatspi.STATE_FOCUSED in states(item)), f"the species list opens on {name}"):
         # A click on it picks it, as a user of a pointing device or of a
         # screen reader's mouse routing would; sent again should the list not
         # have taken it yet.
         closed = False
         for _ in range(5):
-            pump(5, lambda: on_screen(item))
+            pump(20, lambda: on_screen(item))
             box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
             closed = pump(2, lambda: pyatspi.STATE_SHOWING not in states(species_list(species)))
@@ -168,7 +170,7 @@ def check_refusal(app, message, ok):
         alert = shown_alert(app)
         return alert is not None
 
-    if check(pump(10, alert_shown), "the refusal shows an alert"):
+    if check(pump(30, alert_shown), "the refusal shows an alert"):
         texts = [node.name for node in walk(alert)] + [alert.description]
         check(message in texts, f"the alert says {message!r} (it holds {texts})")
         buttons = [node for node in walk(alert) if role_of(node) == "push button"]
@@ -176,7 +178,7 @@ def check_refusal(app, message, ok):
         check(found == [ok], f"the alert has one {ok} button ({found})")
         if buttons:
             action(buttons[0], "Press")()
-            check(pump(10, lambda: not alert_shown()), f"{ok} closes the alert")
+            check(pump(30, lambda: not alert_shown()), f"{ok} closes the alert")
 
 
 class LateReader:
@@ -210,7 +212,7 @@ def menu_after_alt_letter(app, keys, shows):
     try:
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True, timeout=20)
         alt_released = (pyatspi.KEY_RELEASED_EVENT, 0xFFE9)  # the keysym Alt_L
-        pump(10, lambda: alt_released in reader.seen)
+        pump(30, lambda: alt_released in reader.seen)
     finally:
         reader.close()
     # The toolkit sends the held keys again once the registry passes on the
@@ -266,7 +268,7 @@ def toolkit_faults():
     # LateAltKeepsMenu: the late Alt closes the menu that Alt+F opened.
     extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 2, extents.y + extents.height // 2, "b1c")
-    pump(5, lambda: pyatspi.STATE_FOCUSED in states(box))
+    pump(20, lambda: pyatspi.STATE_FOCUSED in states(box))
     seen = menu_after_alt_letter(app, "alt+f", shows)
     check(seen == [1, 0], fault + f"Alt+F opens the menu and the late Alt closes it ({seen}) "
                                   "(else LateAltKeepsMenu can go)")
@@ -322,7 +324,7 @@ def main():
     for button, after in ((wild, (True, False)), (trained, (False, True)), (trained, (False, True)),
                           (wild, (True, False))):
         action(button, "Toggle")()
-        check(pump(3, lambda: choice() == after), f"Toggle on {button.name} leaves the choice {after}")
+        check(pump(10, lambda: choice() == after), f"Toggle on {button.name} leaves the choice {after}")
     for button in (wild, trained):
         check(pyatspi.STATE_FOCUSABLE in states(button), f"{button.name} can take the focus")
 
@@ -348,7 +350,7 @@ def main():
     events.clear()
     action(find(window, "push button", "Calculate DV"), "Press")()
     shown = ("notification", spoken, 1)
-    check(pump(10, lambda: shown in events), f"a notification is shown that says {spoken!r}")
+    check(pump(30, lambda: shown in events), f"a notification is shown that says {spoken!r}")
     for stat, summary in zip(STATS, answer):
         check(find(window, "label", stat).description == summary, f"the {stat} row reads {summary!r}")
         check(summary in find(window, "text", stat + " Ability Value").description,
@@ -362,13 +364,13 @@ def main():
     label = find(window, "label", "DV Possibilities").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(label.x + label.width // 2, label.y + label.height // 2, "b1c")
     # Keys go to the window under the pointer (no window manager here).
-    check(pump(5, lambda: pyatspi.STATE_ACTIVE in states(window)), "the window under the pointer is active")
+    check(pump(20, lambda: pyatspi.STATE_ACTIVE in states(window)), "the window under the pointer is active")
     button.queryComponent().grabFocus()
-    if check(pump(5, lambda: pyatspi.STATE_FOCUSED in states(button)), "Calculate DV takes the focus"):
+    if check(pump(20, lambda: pyatspi.STATE_FOCUSED in states(button)), "Calculate DV takes the focus"):
         for keysym, key in ((0xFF0D, "Return"), (0xFF8D, "keypad Enter")):
             events.clear()
             pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-            check(pump(10, lambda: shown in events), f"{key} on the focused Calculate DV calculates")
+            check(pump(30, lambda: shown in events), f"{key} on the focused Calculate DV calculates")
 
         # Alt+O under a reader that answers late: Options opens and stays
         # open; Escape closes it.
@@ -385,7 +387,7 @@ def main():
         seen = menu_after_alt_letter(app, "alt+o", shows)
         check(seen == [1], f"Alt+O under a late reader opens Options, which stays open ({seen})")
         subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True, timeout=20)
-        check(pump(5, lambda: shows[-1:] == [0]), "Escape closes Options")
+        check(pump(20, lambda: shows[-1:] == [0]), "Escape closes Options")
         pyatspi.Registry.deregisterEventListener(record_menu, "object:state-changed:showing")
 
     # One refusal: an alert with the message and one OK button, which closes it.
@@ -400,7 +402,7 @@ def main():
     # Reset clears the answer, and says so.
     events.clear()
     action(find(window, "push button", "Reset"), "Press")()
-    check(pump(10, lambda: ("notification", "Reset: no DVs shown.", 1) in events), "Reset is announced")
+    check(pump(30, lambda: ("notification", "Reset: no DVs shown.", 1) in events), "Reset is announced")
     check(find(window, "label", "Attack").description == "Attack DVs: none", "Reset clears the row summaries")
 
 
@@ -495,7 +497,7 @@ def translated(language):
     spoken_answer = t(ANNOUNCER, " ", "between two sentences").join(arg(sentence, summary) for summary in summaries)
     events.clear()
     action(find(window, "push button", calculate), "Press")()
-    check(pump(10, lambda: ("notification", spoken_answer, 1) in events),
+    check(pump(30, lambda: ("notification", spoken_answer, 1) in events),
           f"a notification is shown that says {spoken_answer!r}")
     for name, box, summary in zip(stats, boxes, summaries):
         check(box.description == description(summary), f"the {name} box describes {summary!r}")

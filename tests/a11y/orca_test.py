@@ -182,7 +182,7 @@ class Session:
     def heard(self):
         return self.spoken_since(self.read_upto)
 
-    def wait_for(self, predicate, seconds=10):
+    def wait_for(self, predicate, seconds=30):
         deadline = time.monotonic() + seconds
         while True:
             said = self.heard()
@@ -257,9 +257,11 @@ def main():
         session.close()
 
 
-def said(s, step, wanted, keys=(), seconds=10):
+def said(s, step, wanted, keys=(), seconds=30):
     """Presses `keys`, then waits until Orca has said a line that holds each
-    of `wanted`, in order, among the lines spoken since the keys."""
+    of `wanted`, in order, among the lines spoken since the keys. The wait is
+    long, for a machine that runs the sanitized suite in parallel: a passing
+    step ends as soon as Orca has said it."""
     s.mark()
     s.key(*keys)
 
@@ -275,7 +277,7 @@ def said(s, step, wanted, keys=(), seconds=10):
     return check(ok, f"{step}: Orca says {wanted}" + ("" if ok else f" (it said {s.heard()})"))
 
 
-def voice_of(s, step, text, language, seconds=10):
+def voice_of(s, step, text, language, seconds=30):
     """Waits until the synthesizer has been given `text` and checks that it
     spoke it in a voice of `language` (espeak-ng's voices are named by their
     language: "de", "de-de", "ja")."""
@@ -357,9 +359,9 @@ def run(s):
     # their state, and a mode chosen is confirmed.
     opened = 0
     for _ in range(10):
-        if said(s, "Alt+O", ["Recalculate check box not checked."], ["alt+o"], seconds=5):
+        if said(s, "Alt+O", ["Recalculate check box not checked."], ["alt+o"], seconds=15):
             opened += 1
-        said(s, "Escape twice", ["Speed text."], ["Escape", "Escape"], seconds=5)
+        said(s, "Escape twice", ["Speed text."], ["Escape", "Escape"], seconds=15)
     check(opened == 10, f"Alt+O opened Options {opened} times of 10")
     said(s, "the menu", ["Recalculate check box not checked."], ["alt+o"])
     said(s, "Simple", ["Simple check box checked."], ["Down"])
@@ -440,10 +442,11 @@ def run_translated(s, language):
         heard = s.heard()
         check(not any(f"({letter})" in line for line in heard for letter in "ORSC"),
               f"Options is read without its mnemonics ({heard})")
-    said(s, "Escape twice", [calculate], ["Escape", "Escape"], seconds=5)
+    said(s, "Escape twice", [calculate], ["Escape", "Escape"])
 
 
 if __name__ == "__main__":
     main()
-    print(f"{len(failures)} failed" if failures else "all Orca checks passed", flush=True)
+    # The failures again after Orca's transcript, where a log cut short keeps them.
+    print(f"{len(failures)} failed: " + "; ".join(failures) if failures else "all Orca checks passed", flush=True)
     sys.exit(1 if failures else 0)
